@@ -1,0 +1,6 @@
+#include "author_contact.h"
+
+QString authorContact()
+{
+    return QStringLiteral(TARBO_AUTHOR_CONTACT);
+}

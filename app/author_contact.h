@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// The author's contact address, a build setting (TARBO_AUTHOR_CONTACT).
+QString authorContact();

@@ -1,0 +1,74 @@
+#include "program.h"
+
+#include "UEkzerco.h"
+#include "UKurso.h"
+#include "ULeciono.h"
+#include "URegistro.h"
+#include "Uvortaro.h"
+#include "end_request.h"
+#include "eo_display.h"
+#include "inner_window.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace tarbo {
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Tarbo - Pelmira Kurso de Esperanto");
+
+template <typename Window>
+Window *createInnerWindow(Window *&instance)
+{
+    instance = new Window;
+    frmKurso->innerWindowArea()->addSubWindow(instance);
+    instance->show();
+    return instance;
+}
+
+} // namespace
+
+void createWindows()
+{
+    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
+    // Message boxes shown before the main window must not end the program.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    toolkit::installEoFontSubstitutes();
+
+    frmKurso = new TfrmKurso;
+    createInnerWindow(frmLeciono);
+    createInnerWindow(frmEkzerco);
+    createInnerWindow(frmRegistro);
+    createInnerWindow(frmVortaro);
+
+    frmVortaro->move(300, 300);
+    frmRegistro->move(frmKurso->frameGeometry().width() / 2 - 280, 40);
+
+    frmLeciono->showMinimized();
+    frmVortaro->showMinimized();
+    frmEkzerco->showMinimized();
+}
+
+int showAndRun()
+{
+    frmKurso->show();
+    // The layout gives the outer size; the frame is known once shown.
+    const QSize frame = frmKurso->frameGeometry().size() - frmKurso->size();
+    if (!frame.isEmpty())
+        frmKurso->resize(QSize(638, 486) - frame);
+    toolkit::EndRequest::runMainLoop();
+    return 0;
+}
+
+void destroyWindows()
+{
+    delete frmKurso; // the inner windows are its children
+    frmKurso = nullptr;
+    frmLeciono = nullptr;
+    frmEkzerco = nullptr;
+    frmRegistro = nullptr;
+    frmVortaro = nullptr;
+}
+
+} // namespace tarbo

@@ -1,0 +1,47 @@
+#include "startup_check.h"
+
+#include "author_contact.h"
+#include "end_request.h"
+#include "exercise_file.h"
+#include "lesson_file.h"
+#include "line_reader.h"
+#include "message_box.h"
+
+namespace tarbo {
+
+namespace {
+
+const QString kRestoreRequest = QStringLiteral(
+    "Aparentemente, você quis corrigir algo no texto original. Caso encontre algum erro e queira "
+    "corrigí-lo para as proximas versões favor enviar ao autor");
+
+void checkCourseFile(const std::string &fileName, std::uint32_t expected, const QString &before,
+                     const QString &after)
+{
+    const std::uint32_t sum = course::courseFileSum(fileName);
+    if (sum == expected)
+        return;
+    toolkit::showMessage(alteredFileMessage(before, after, sum));
+    toolkit::EndRequest::request();
+}
+
+} // namespace
+
+QString alteredFileMessage(const QString &before, const QString &after, std::uint32_t sum)
+{
+    return before + authorContact() + after + QString::number(static_cast<std::int32_t>(sum));
+}
+
+void checkCourseFiles()
+{
+    // The two texts differ on purpose: no space before the parenthesis in
+    // the second, a space before "##error".
+    checkCourseFile(course::ExerciseFileName(), kExpectedExerciseFileSum, kRestoreRequest + QStringLiteral(" ("),
+                    QStringLiteral("). Recoloque agora os textos originais para o programa rodar "
+                                   "normalmente.##error"));
+    checkCourseFile(course::LessonFileName(), kExpectedLessonFileSum, kRestoreRequest + QStringLiteral("("),
+                    QStringLiteral("). Recoloque agora os textos originais para o programa rodar "
+                                   "normalmente. ##error"));
+}
+
+} // namespace tarbo

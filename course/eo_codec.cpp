@@ -1,0 +1,127 @@
+#include "eo_codec.h"
+
+#include <array>
+
+namespace course {
+
+namespace {
+
+struct EoLetter {
+    unsigned char byte;
+    char32_t letter;
+};
+
+constexpr std::array<EoLetter, 12> kEoLetters{{
+    {0xE6, U'ĉ'}, {0xC6, U'Ĉ'}, {0xF8, U'ĝ'}, {0xD8, U'Ĝ'},
+    {0xB6, U'ĥ'}, {0xA6, U'Ĥ'}, {0xBC, U'ĵ'}, {0xAC, U'Ĵ'},
+    {0xFE, U'ŝ'}, {0xDE, U'Ŝ'}, {0xFD, U'ŭ'}, {0xDD, U'Ŭ'},
+}};
+
+// 0x80..0x9F of Windows-1252; the five unassigned bytes map to themselves,
+// as Windows converts them.
+constexpr std::array<char32_t, 32> kCp1252High{{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+}};
+
+void appendUtf8(std::string &out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 character at `pos`; 0xFFFD for a broken sequence.
+char32_t nextUtf8(std::string_view text, std::size_t &pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4)
+        return 0xFFFD;
+    char32_t ch = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
+            return 0xFFFD;
+        ch = (ch << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+    }
+    return ch;
+}
+
+} // namespace
+
+char32_t cp1252ByteToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return kCp1252High[byte - 0x80];
+    return byte;
+}
+
+char32_t eoByteToUnicode(unsigned char byte)
+{
+    for (const EoLetter &eo : kEoLetters) {
+        if (eo.byte == byte)
+            return eo.letter;
+    }
+    return cp1252ByteToUnicode(byte);
+}
+
+std::optional<unsigned char> unicodeToEoByte(char32_t ch)
+{
+    for (const EoLetter &eo : kEoLetters) {
+        if (eo.letter == ch)
+            return eo.byte;
+    }
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (cp1252ByteToUnicode(byte) == ch && eoByteToUnicode(byte) == ch)
+            return byte;
+    }
+    return std::nullopt;
+}
+
+std::string eoBytesToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char byte : bytes)
+        appendUtf8(out, eoByteToUnicode(static_cast<unsigned char>(byte)));
+    return out;
+}
+
+std::optional<std::string> encodeUtf8Line(std::string_view utf8, EncodeFailure *failure)
+{
+    std::string out;
+    std::size_t pos = 0;
+    std::size_t column = 0;
+    while (pos < utf8.size()) {
+        const char32_t ch = nextUtf8(utf8, pos);
+        ++column;
+        const bool control = ch < 0x20 && ch != U'\t';
+        const auto byte = control || ch == 0xFFFD ? std::nullopt : unicodeToEoByte(ch);
+        if (!byte) {
+            if (failure)
+                *failure = {column, ch};
+            return std::nullopt;
+        }
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+} // namespace course

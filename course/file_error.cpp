@@ -1,0 +1,40 @@
+#include "file_error.h"
+
+#include <cerrno>
+
+namespace course {
+
+std::string fileErrorText(int errnoValue)
+{
+    switch (errnoValue) {
+    case ENOENT:
+    case ENOTDIR:
+        return "File not found";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY:
+        return "File access denied";
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case ELOOP:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(errnoValue);
+    }
+}
+
+FileError FileError::fromErrno(int errnoValue)
+{
+    return FileError(fileErrorText(errnoValue));
+}
+
+} // namespace course

@@ -1,0 +1,71 @@
+#include "ULeciono.h"
+
+#include "ui_leciono.h"
+
+#include <QRadioButton>
+
+#include "eo_display.h"
+#include "guard.h"
+#include "lesson_file.h"
+#include "lesson_key.h"
+
+TfrmLeciono *frmLeciono = nullptr;
+
+namespace {
+const course::CourseText kInformationStartPage = "*I000";
+}
+
+TfrmLeciono::TfrmLeciono(QWidget *parent) : toolkit::InnerWindow(parent), ui(new Ui::frmLeciono)
+{
+    auto *content = new QWidget;
+    ui->setupUi(content);
+    adoptLayout(content);
+
+    ui->RadioGroup2->setClickHandler([this] { RadioGroup2Click(); });
+    ui->RadioGroup1->setClickHandler([this] { RadioGroup1Click(); });
+    ui->RadioGroup3->setClickHandler([this] { RadioGroup3Click(); });
+    connect(this, &InnerWindow::activated, this, toolkit::guarded([this] {
+        // The learner meets the information item first.
+        if (!activatedBefore_) {
+            activatedBefore_ = true;
+            if (QWidget *first = ui->RadioGroup3->button(0))
+                first->setFocus(Qt::OtherFocusReason);
+        }
+        RadioGroup3Click();
+    }));
+}
+
+TfrmLeciono::~TfrmLeciono()
+{
+    delete ui;
+}
+
+void TfrmLeciono::lookUp(const std::string &key)
+{
+    toolkit::PlainTextLines text(ui->Memo1);
+    toolkit::LineEditField title(ui->Titulo, toolkit::LineEditField::Case::Upper);
+    course::LoadLessonRecord(text, title, key);
+}
+
+void TfrmLeciono::RadioGroup2Click()
+{
+    ui->RadioGroup3->setItemIndex(-1);
+    lookUp(lessons::MakeLessonKey(-1, ui->RadioGroup2->itemIndex(), lessons::kMenuPageIndex));
+    ui->RadioGroup1->setItemIndex(-1);
+}
+
+void TfrmLeciono::RadioGroup1Click()
+{
+    lookUp(lessons::MakeLessonKey(ui->RadioGroup3->itemIndex(), ui->RadioGroup2->itemIndex(),
+                                  ui->RadioGroup1->itemIndex()));
+}
+
+void TfrmLeciono::RadioGroup3Click()
+{
+    // Selecting the item runs this handler once more, nested, when it was
+    // not selected; that run finds it selected and goes no deeper.
+    ui->RadioGroup3->setItemIndex(0);
+    ui->RadioGroup2->setItemIndex(-1);
+    ui->RadioGroup1->setItemIndex(-1);
+    lookUp(kInformationStartPage);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "inner_window.h"
+
+namespace Ui {
+class frmLeciono;
+}
+
+// The lessons window: the information item, a lesson and a page choose the
+// record of the lesson file that it shows. Whenever it becomes active it
+// goes back to the information start page.
+class TfrmLeciono : public toolkit::InnerWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmLeciono(QWidget *parent = nullptr);
+    ~TfrmLeciono() override;
+
+    void RadioGroup2Click();
+    void RadioGroup1Click();
+    void RadioGroup3Click();
+
+private:
+    void lookUp(const std::string &key);
+
+    Ui::frmLeciono *ui;
+    bool activatedBefore_ = false;
+};
+
+extern TfrmLeciono *frmLeciono;

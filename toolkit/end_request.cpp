@@ -1,0 +1,73 @@
+#include "end_request.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+
+namespace toolkit {
+
+namespace {
+
+bool taken = false;
+QPointer<QDialog> openBox;
+
+const QEvent::Type kEndRequestEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class EndRequestTaker : public QObject {
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kEndRequestEvent)
+            return QObject::event(event);
+        taken = true;
+        if (openBox)
+            openBox->reject();
+        QCoreApplication::quit();
+        return true;
+    }
+};
+
+EndRequestTaker &taker()
+{
+    static EndRequestTaker instance;
+    return instance;
+}
+
+} // namespace
+
+void EndRequest::request()
+{
+    QCoreApplication::postEvent(&taker(), new QEvent(kEndRequestEvent));
+}
+
+bool EndRequest::isTaken()
+{
+    return taken;
+}
+
+int EndRequest::runMainLoop()
+{
+    if (!taken)
+        return QCoreApplication::exec();
+    QCoreApplication::processEvents();
+    return 0;
+}
+
+void EndRequest::reset()
+{
+    QCoreApplication::removePostedEvents(&taker(), kEndRequestEvent);
+    taken = false;
+}
+
+EndRequest::ModalBoxScope::ModalBoxScope(QDialog *box) : previous_(openBox)
+{
+    openBox = box;
+}
+
+EndRequest::ModalBoxScope::~ModalBoxScope()
+{
+    openBox = previous_;
+}
+
+} // namespace toolkit

@@ -1,0 +1,131 @@
+#include "eo_display.h"
+
+#include "eo_codec.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace toolkit {
+
+namespace {
+
+struct EoFamily {
+    const char *family;
+    QStringList standard; // first installed one serves
+};
+
+const QList<EoFamily> &eoFamilies()
+{
+    static const QList<EoFamily> families{
+        {"Times New Roman Eo", {"DejaVu Serif", "Liberation Serif", "Noto Serif", "Serif"}},
+        {"Tahoma Eo", {"DejaVu Sans", "Liberation Sans", "Noto Sans", "Sans Serif"}},
+        {"Courier New Eo", {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "Monospace"}},
+    };
+    return families;
+}
+
+} // namespace
+
+bool isEoFamily(const QString &family)
+{
+    return family.endsWith(QLatin1String(" Eo"));
+}
+
+bool isFontInstalled(const QString &family)
+{
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it == known.constEnd())
+        it = known.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+    return *it;
+}
+
+void installEoFontSubstitutes()
+{
+    for (const EoFamily &eo : eoFamilies()) {
+        const QString family = QString::fromLatin1(eo.family);
+        if (!isFontInstalled(family))
+            QFont::insertSubstitutions(family, eo.standard);
+    }
+    // The button font of the layouts; where it is missing the button shows
+    // the arrow it would draw in a standard font.
+    if (!isFontInstalled(QStringLiteral("MS Sans Serif")))
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+}
+
+bool decodesEsperanto(const QWidget *widget)
+{
+    const QString family = widget->font().family();
+    return isEoFamily(family) && !isFontInstalled(family);
+}
+
+QString decodeCourseText(const std::string &bytes, bool esperanto)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        const char32_t ch = esperanto ? course::eoByteToUnicode(b) : course::cp1252ByteToUnicode(b);
+        text += QChar(static_cast<char16_t>(ch));
+    }
+    return text;
+}
+
+std::string encodeCourseText(const QString &text, bool esperanto)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        if (esperanto) {
+            const auto byte = course::unicodeToEoByte(ch.unicode());
+            bytes += static_cast<char>(byte.value_or('?'));
+            continue;
+        }
+        char found = '?';
+        for (unsigned b = 0; b < 256; ++b) {
+            if (course::cp1252ByteToUnicode(static_cast<unsigned char>(b)) == ch.unicode()) {
+                found = static_cast<char>(b);
+                break;
+            }
+        }
+        bytes += found;
+    }
+    return bytes;
+}
+
+QString courseTextFor(const QWidget *widget, const std::string &bytes)
+{
+    return decodeCourseText(bytes, decodesEsperanto(widget));
+}
+
+std::string courseTextOf(const QWidget *widget, const QString &text)
+{
+    return encodeCourseText(text, decodesEsperanto(widget));
+}
+
+void PlainTextLines::clear()
+{
+    edit_->clear();
+}
+
+void PlainTextLines::appendLine(const course::CourseText &line)
+{
+    edit_->appendPlainText(courseTextFor(edit_, line));
+}
+
+void LineEditField::clear()
+{
+    edit_->clear();
+}
+
+void LineEditField::setText(const course::CourseText &text)
+{
+    const QString shown = courseTextFor(edit_, text);
+    edit_->setText(case_ == Case::Upper ? shown.toUpper() : shown);
+}
+
+} // namespace toolkit

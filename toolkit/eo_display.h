@@ -1,0 +1,60 @@
+#pragma once
+#include "displays.h"
+
+#include <QString>
+#include <string>
+
+class QFont;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace toolkit {
+
+// The "Eo" fonts that the layouts name draw the Esperanto letters at
+// Windows-1252 positions. Where such a font is not installed, its family is
+// served by a standard font of the same kind (serif, sans, monospace) and
+// course text is decoded to real Esperanto letters; where it is installed,
+// course text is shown as plain Windows-1252 in it.
+void installEoFontSubstitutes();
+
+bool isEoFamily(const QString &family);
+bool isFontInstalled(const QString &family);
+
+// True when course text in `widget`'s font is decoded by the Esperanto table.
+bool decodesEsperanto(const QWidget *widget);
+
+QString decodeCourseText(const std::string &bytes, bool esperanto);
+std::string encodeCourseText(const QString &text, bool esperanto);
+
+// Course text for `widget`, decoded as its font needs.
+QString courseTextFor(const QWidget *widget, const std::string &bytes);
+// The course text bytes of what `widget` shows.
+std::string courseTextOf(const QWidget *widget, const QString &text);
+
+// A text area that a lookup fills line by line.
+class PlainTextLines : public course::TextLines {
+public:
+    explicit PlainTextLines(QPlainTextEdit *edit) : edit_(edit) {}
+    void clear() override;
+    void appendLine(const course::CourseText &line) override;
+
+private:
+    QPlainTextEdit *edit_;
+};
+
+// A single-line field that a lookup sets; optionally shown in upper case.
+class LineEditField : public course::TextField {
+public:
+    enum class Case { AsRead, Upper };
+    explicit LineEditField(QLineEdit *edit, Case letterCase = Case::AsRead)
+        : edit_(edit), case_(letterCase) {}
+    void clear() override;
+    void setText(const course::CourseText &text) override;
+
+private:
+    QLineEdit *edit_;
+    Case case_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,55 @@
+#pragma once
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace toolkit {
+
+// An inner window of the main window. Closing it only minimises it. Its
+// activated() signal comes when the focus passes into it from another inner
+// window or when the menu restores it, not when one of the program's own
+// boxes closes or the program comes back from another application.
+class InnerWindow : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    explicit InnerWindow(QWidget *parent = nullptr);
+
+    // Takes the window's layout: the content widget made from it, whose
+    // object name, caption and size are the window's own.
+    void adoptLayout(QWidget *content);
+
+    // Normal becomes minimised; minimised or maximised becomes normal and
+    // the active inner window.
+    void toggle();
+
+signals:
+    void activated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void minimise();
+};
+
+// The inner-window area. It turns Qt's activation signal, which also fires
+// when the program or a modal box gives the focus back, into the activation
+// event of InnerWindow.
+class InnerWindowArea : public QMdiArea {
+    Q_OBJECT
+
+public:
+    explicit InnerWindowArea(QWidget *parent = nullptr);
+
+    // Makes `window` active and lets it take an activation event even when
+    // it was the last one activated.
+    void activateAfresh(QMdiSubWindow *window);
+
+private:
+    void subWindowBecameActive(QMdiSubWindow *window);
+
+    QPointer<QMdiSubWindow> lastActivated_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,128 @@
+#include "option_group.h"
+
+#include "guard.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace toolkit {
+
+OptionGroup::OptionGroup(QWidget *parent) : QGroupBox(parent), buttons_(new QButtonGroup(this))
+{
+    buttons_->setExclusive(true);
+    connect(buttons_, &QButtonGroup::idClicked, this, &OptionGroup::chosenByLearner);
+}
+
+QStringList OptionGroup::items() const
+{
+    QStringList texts;
+    for (QAbstractButton *b : buttons_->buttons())
+        texts << b->text();
+    return texts;
+}
+
+void OptionGroup::setItems(const QStringList &items)
+{
+    for (QAbstractButton *b : buttons_->buttons()) {
+        buttons_->removeButton(b);
+        delete b;
+    }
+    index_ = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items.at(i), this);
+        b->setObjectName(objectName() + QStringLiteral("Item%1").arg(i));
+        buttons_->addButton(b, i);
+        b->show();
+    }
+    arrangeButtons();
+}
+
+void OptionGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    arrangeButtons();
+}
+
+QRadioButton *OptionGroup::button(int index) const
+{
+    return qobject_cast<QRadioButton *>(buttons_->button(index));
+}
+
+int OptionGroup::count() const
+{
+    return static_cast<int>(buttons_->buttons().size());
+}
+
+void OptionGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= count() || index == index_)
+        return;
+    index_ = index;
+    showSelection();
+    if (index >= 0 && handler_)
+        handler_();
+}
+
+void OptionGroup::chosenByLearner(int index)
+{
+    if (index == index_) {
+        showSelection();
+        return;
+    }
+    index_ = index;
+    showSelection();
+    if (handler_)
+        runGuarded(handler_);
+}
+
+void OptionGroup::showSelection()
+{
+    if (index_ < 0) {
+        // An exclusive group cannot be emptied while it is exclusive.
+        buttons_->setExclusive(false);
+        for (QAbstractButton *b : buttons_->buttons())
+            b->setChecked(false);
+        buttons_->setExclusive(true);
+    } else {
+        buttons_->button(index_)->setChecked(true);
+    }
+}
+
+bool OptionGroup::event(QEvent *event)
+{
+    const bool handled = QGroupBox::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        arrangeButtons();
+    return handled;
+}
+
+void OptionGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    arrangeButtons();
+}
+
+void OptionGroup::arrangeButtons()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const QRect area = contentsRect().adjusted(4, 0, -2, -2);
+    const int rows = (n + columns_ - 1) / columns_;
+    const int columnWidth = area.width() / columns_;
+    const int rowHeight = qMax(1, area.height() / rows);
+    for (int i = 0; i < n; ++i) {
+        QRadioButton *b = button(i);
+        const int column = i / rows;
+        const int row = i % rows;
+        const int height = qMin(rowHeight, b->sizeHint().height());
+        b->setGeometry(area.left() + column * columnWidth,
+                       area.top() + row * rowHeight + (rowHeight - height) / 2,
+                       columnWidth, height);
+    }
+}
+
+} // namespace toolkit

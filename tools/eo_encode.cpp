@@ -1,0 +1,79 @@
+// Encodes the UTF-8 course sources into one delivered course file: the
+// "Eo" bytes, CR LF line ends, the sources joined in the order given.
+// Usage: eo_encode OUTPUT SOURCE...
+#include "eo_codec.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+bool encodeSource(const std::string &path, std::string &out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << path << ": cannot be read\n";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+
+    bool ok = true;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        std::string_view line(content.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        ++lineNumber;
+        course::EncodeFailure failure;
+        if (auto bytes = course::encodeUtf8Line(line, &failure)) {
+            out += *bytes;
+            out += "\r\n";
+        } else {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(failure.character));
+            std::cerr << path << ":" << lineNumber << ":" << failure.column << ": character " << code
+                      << " has no byte in the course encoding\n";
+            ok = false;
+        }
+        start = end + 1;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::cerr << "usage: eo_encode OUTPUT SOURCE...\n";
+        return 2;
+    }
+    std::string out;
+    bool ok = true;
+    for (int i = 2; i < argc; ++i)
+        ok = encodeSource(argv[i], out) && ok;
+    if (!ok)
+        return 1;
+
+    const std::filesystem::path target = argv[1];
+    const std::filesystem::path partial = target.string() + ".part";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        if (!file) {
+            std::cerr << partial.string() << ": cannot be written\n";
+            return 1;
+        }
+    }
+    std::filesystem::rename(partial, target);
+    return 0;
+}
