@@ -1,0 +1,50 @@
+#include "program_fixture.h"
+
+#include "UKurso.h"
+#include "end_request.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QTest>
+
+void ProgramTest::SetUp()
+{
+    folder = std::make_unique<ScratchDir>();
+    folder->copyDeliveredCourseFiles();
+    recorder = std::make_unique<BoxRecorder>();
+    toolkit::EndRequest::reset();
+    if (startAutomatically)
+        startProgram();
+}
+
+void ProgramTest::TearDown()
+{
+    tarbo::destroyWindows();
+    QCoreApplication::processEvents();
+    toolkit::EndRequest::reset();
+    recorder.reset();
+    folder.reset();
+}
+
+void ProgramTest::startProgram()
+{
+    tarbo::createWindows();
+    frmKurso->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmKurso));
+}
+
+QObject *findProgramObject(const QString &name)
+{
+    if (!frmKurso)
+        return nullptr;
+    if (frmKurso->objectName() == name)
+        return frmKurso;
+    return frmKurso->findChild<QObject *>(name);
+}
+
+void ProgramTest::trigger(const char *actionName)
+{
+    auto *action = find<QAction>(actionName);
+    ASSERT_NE(action, nullptr) << actionName;
+    action->trigger();
+}
