@@ -48,6 +48,8 @@ void createWindows()
     frmLeciono->showMinimized();
     frmVortaro->showMinimized();
     frmEkzerco->showMinimized();
+    // The one window left normal is the one the learner meets first.
+    frmKurso->innerWindowArea()->setActiveSubWindow(frmRegistro);
 }
 
 int showAndRun()

@@ -8,6 +8,7 @@
 #include "guard.h"
 #include "lesson_file.h"
 #include "lesson_key.h"
+#include "tab_keeper.h"
 
 TfrmLeciono *frmLeciono = nullptr;
 
@@ -20,6 +21,7 @@ TfrmLeciono::TfrmLeciono(QWidget *parent) : toolkit::InnerWindow(parent), ui(new
     auto *content = new QWidget;
     ui->setupUi(content);
     adoptLayout(content);
+    toolkit::keepTabKey(ui->Memo1);
 
     ui->RadioGroup2->setClickHandler([this] { RadioGroup2Click(); });
     ui->RadioGroup1->setClickHandler([this] { RadioGroup1Click(); });

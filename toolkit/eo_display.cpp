@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace toolkit {
@@ -51,10 +53,10 @@ void installEoFontSubstitutes()
         if (!isFontInstalled(family))
             QFont::insertSubstitutions(family, eo.standard);
     }
-    // The button font of the layouts; where it is missing the button shows
-    // the arrow it would draw in a standard font.
+    // The layouts' dialog font; its widths are close to those of Arial, so
+    // captions fit where the layouts place them.
     if (!isFontInstalled(QStringLiteral("MS Sans Serif")))
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {"Liberation Sans", "Arial", "DejaVu Sans"});
 }
 
 bool decodesEsperanto(const QWidget *widget)
@@ -110,11 +112,19 @@ std::string courseTextOf(const QWidget *widget, const QString &text)
 void PlainTextLines::clear()
 {
     edit_->clear();
+    appended_ = false;
 }
 
 void PlainTextLines::appendLine(const course::CourseText &line)
 {
-    edit_->appendPlainText(courseTextFor(edit_, line));
+    // Written through a cursor of the document, so the view stays at the
+    // top of the page while it fills.
+    QTextCursor cursor(edit_->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!edit_->document()->isEmpty() || edit_->document()->blockCount() > 1 || appended_)
+        cursor.insertBlock();
+    cursor.insertText(courseTextFor(edit_, line));
+    appended_ = true;
 }
 
 void LineEditField::clear()

@@ -41,6 +41,7 @@ public:
 
 private:
     QPlainTextEdit *edit_;
+    bool appended_ = false; // an empty first line leaves the document empty
 };
 
 // A single-line field that a lookup sets; optionally shown in upper case.

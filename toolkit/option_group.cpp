@@ -110,7 +110,7 @@ void OptionGroup::arrangeButtons()
     const int n = count();
     if (n == 0)
         return;
-    const QRect area = contentsRect().adjusted(4, 0, -2, -2);
+    const QRect area = contentsRect().adjusted(2, 0, -1, -1);
     const int rows = (n + columns_ - 1) / columns_;
     const int columnWidth = area.width() / columns_;
     const int rowHeight = qMax(1, area.height() / rows);

@@ -1,6 +1,7 @@
 #include "scratch_dir.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <stdexcept>
 
@@ -44,12 +45,10 @@ void ScratchDir::copyDeliveredCourseFiles() const
 
 fs::path deliveryDir()
 {
-    const char *dir = std::getenv("TARBO_DELIVERY_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
+    return TARBO_DELIVERY_DIR;
 }
 
 fs::path sourceDir()
 {
-    const char *dir = std::getenv("TARBO_SOURCE_DIR");
-    return dir ? fs::path(dir) : fs::current_path();
+    return TARBO_SOURCE_DIR;
 }
