@@ -2,16 +2,123 @@
 
 #include "ui_vortaro.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QLineEdit>
+
+#include "embedded_word_list.h"
+#include "eo_codec.h"
+#include "eo_display.h"
+#include "esperanto_typing.h"
+#include "guard.h"
+#include "headword_match.h"
+
 TfrmVortaro *frmVortaro = nullptr;
+
+namespace {
+
+// The most the learner may type into the word field.
+constexpr int kMaxTypedLength = 255;
+
+// Text the layout gives in real letters, as `control` shows course text.
+QString shownAsCourseText(const QWidget *control, const QString &authored)
+{
+    const auto bytes = course::encodeUtf8Line(authored.toStdString());
+    return bytes ? toolkit::courseTextFor(control, *bytes) : authored;
+}
+
+// What `control` shows for an Esperanto letter.
+QChar letterShownBy(const QWidget *control, QChar letter)
+{
+    const auto byte = course::unicodeToEoByte(letter.unicode());
+    if (!byte)
+        return letter;
+    const QString shown = toolkit::courseTextFor(control, std::string(1, static_cast<char>(*byte)));
+    return shown.isEmpty() ? letter : shown.front();
+}
+
+// The drop-down's first item would become its selection: the layout's text
+// stands with no row selected instead.
+void showLayoutText(QComboBox *dropDown, const QString &authored)
+{
+    dropDown->setCurrentIndex(-1);
+    dropDown->setEditText(shownAsCourseText(dropDown, authored));
+}
+
+} // namespace
 
 TfrmVortaro::TfrmVortaro(QWidget *parent) : toolkit::InnerWindow(parent), ui(new Ui::frmVortaro)
 {
     auto *content = new QWidget;
     ui->setupUi(content);
     adoptLayout(content);
+
+    const QString wordText = ui->CB2->currentText();
+    const QString meaningListText = ui->CB1->currentText();
+    fillWordLists(dictionary::loadEmbeddedWordList());
+    showLayoutText(ui->CB2, wordText);
+    showLayoutText(ui->CB1, meaningListText);
+    ui->edit1->setText(shownAsCourseText(ui->edit1, ui->edit1->text()));
+
+    setUpWordSearch();
+    ui->CB2->setChangeHandler([this] { CB2Change(); });
 }
 
 TfrmVortaro::~TfrmVortaro()
 {
     delete ui;
+}
+
+void TfrmVortaro::fillWordLists(const dictionary::WordList &list)
+{
+    // A faulty data line is left out by the reader (the tests catch it);
+    // the rows it could read keep headword and meaning together.
+    QStringList meanings;
+    for (const dictionary::WordRow &row : list.rows) {
+        headwords_ << toolkit::courseTextFor(ui->CB2, row.headword);
+        meanings << toolkit::courseTextFor(ui->CB1, row.meaning);
+    }
+    ui->CB2->addItems(headwords_);
+    ui->CB1->addItems(meanings);
+}
+
+void TfrmVortaro::setUpWordSearch()
+{
+    QComboBox *words = ui->CB2;
+    words->lineEdit()->setMaxLength(kMaxTypedLength);
+    words->setValidator(new dictionary::EsperantoSpelling(
+        [words](QChar letter) { return letterShownBy(words, letter); }, words));
+
+    // Typing offers the headwords that begin with the typed text; choosing
+    // one selects its row, which the drop-down reports as a choice.
+    auto *completer = new QCompleter(words->model(), words);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setMaxVisibleItems(words->maxVisibleItems());
+    words->setCompleter(completer);
+    completer->popup()->setFont(words->font());
+
+    connect(words->lineEdit(), &QLineEdit::returnPressed, this,
+            toolkit::guarded([this] { selectTypedHeadword(); }));
+}
+
+void TfrmVortaro::selectTypedHeadword()
+{
+    const int row = dictionary::findTypedHeadword(headwords_, ui->CB2->currentText());
+    if (row < 0)
+        return;
+    if (row != ui->CB2->currentIndex()) {
+        ui->CB2->setCurrentIndex(row);
+        CB2Change();
+    } else if (ui->CB2->currentText() != headwords_[row]) {
+        ui->CB2->setEditText(headwords_[row]);
+    }
+}
+
+void TfrmVortaro::CB2Change()
+{
+    // Follows the selection only; no row (-1) reads as the empty meaning.
+    const QString meaning = ui->CB1->itemText(ui->CB2->currentIndex());
+    ui->edit1->setText(toolkit::courseTextFor(ui->edit1, toolkit::courseTextOf(ui->CB1, meaning)));
 }

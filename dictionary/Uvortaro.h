@@ -1,11 +1,19 @@
 #pragma once
 #include "inner_window.h"
 
+#include <QStringList>
+
 namespace Ui {
 class frmVortaro;
 }
 
-// The dictionary window.
+namespace dictionary {
+struct WordList;
+}
+
+// The dictionary window: the learner chooses an Esperanto headword in the
+// word field and the meaning field shows its Portuguese meaning. The word
+// list is built in; the hidden meaning list holds the meanings row by row.
 class TfrmVortaro : public toolkit::InnerWindow {
     Q_OBJECT
 
@@ -13,8 +21,15 @@ public:
     explicit TfrmVortaro(QWidget *parent = nullptr);
     ~TfrmVortaro() override;
 
+    void CB2Change();
+
 private:
+    void fillWordLists(const dictionary::WordList &list);
+    void setUpWordSearch();
+    void selectTypedHeadword();
+
     Ui::frmVortaro *ui;
+    QStringList headwords_; // as the word field shows them
 };
 
 extern TfrmVortaro *frmVortaro;

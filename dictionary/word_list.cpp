@@ -1,0 +1,76 @@
+#include "word_list.h"
+
+#include "eo_codec.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace dictionary {
+
+namespace {
+
+std::string codePoint(char32_t ch)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
+    return text;
+}
+
+std::optional<course::CourseText> encodeColumn(std::string_view utf8, const std::string &column,
+                                               std::string &reason)
+{
+    if (utf8.empty()) {
+        reason = "empty " + column;
+        return std::nullopt;
+    }
+    course::EncodeFailure failure;
+    auto bytes = course::encodeUtf8Line(utf8, &failure);
+    if (!bytes) {
+        reason = column + ": character " + std::to_string(failure.column) + " (" +
+                 codePoint(failure.character) + ") has no course text byte";
+    }
+    return bytes;
+}
+
+// One line as a row, or the reason it is none.
+std::optional<WordRow> parseLine(std::string_view line, std::string &reason)
+{
+    const auto tabs = std::count(line.begin(), line.end(), '\t');
+    if (tabs != 1) {
+        reason = tabs == 0 ? "no tab between headword and meaning" : "more than one tab";
+        return std::nullopt;
+    }
+    const std::size_t tab = line.find('\t');
+    auto headword = encodeColumn(line.substr(0, tab), "headword", reason);
+    if (!headword)
+        return std::nullopt;
+    auto meaning = encodeColumn(line.substr(tab + 1), "meaning", reason);
+    if (!meaning)
+        return std::nullopt;
+    return WordRow{std::move(*headword), std::move(*meaning)};
+}
+
+} // namespace
+
+WordList parseWordList(std::string_view utf8)
+{
+    WordList list;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        ++lineNumber;
+        std::string reason;
+        if (auto row = parseLine(utf8.substr(start, end - start), reason))
+            list.rows.push_back(std::move(*row));
+        else
+            list.faults.push_back({lineNumber, std::move(reason)});
+        start = end + 1;
+    }
+    return list;
+}
+
+} // namespace dictionary

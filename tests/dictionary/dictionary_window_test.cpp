@@ -1,0 +1,3 @@
+#include "Uvortaro.h"
+#include <gtest/gtest.h>
+TEST(Placeholder, Builds) { TfrmVortaro w; }
