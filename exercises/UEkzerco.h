@@ -1,20 +1,48 @@
 #pragma once
+#include "eo_display.h"
+#include "exercise_file.h"
 #include "inner_window.h"
+
+#include <optional>
 
 namespace Ui {
 class frmEkzerco;
 }
 
-// The exercises window.
-class TfrmEkzerco : public toolkit::InnerWindow {
+// The exercises window: a lesson from the drop-down and a sequence from the
+// option group choose the record of the exercise file that it shows, either
+// a drill, one question at a time with its answer hidden until asked for,
+// or a reading text. The drill lives in variables of this unit, shared by
+// the handlers, from the window's creation to the end of the program.
+class TfrmEkzerco : public toolkit::InnerWindow, private course::ExerciseReceiver {
     Q_OBJECT
 
 public:
     explicit TfrmEkzerco(QWidget *parent = nullptr);
     ~TfrmEkzerco() override;
 
+    void ComboBox1Change();
+    void btOutraClick();
+    void btRespClick();
+    void RadioGroup1Click();
+    void FormCreate();
+
 private:
+    // What the exercise reader reports while a sequence is read.
+    void readingBegins() override;
+    void blockRead(const course::ExerciseBlock &block) override;
+
+    void showDrill(const course::ExerciseBlock &block);
+    void showReadingText(const course::ExerciseBlock &block);
+    void showQuestion();
+    void showHeading(const course::CourseText &heading);
+    void showDrillView(bool drill);
+    void hideAnswer();
+    int chosenLesson() const;
+    void dropListChoiceWhenTyped();
+
     Ui::frmEkzerco *ui;
+    std::optional<toolkit::PlainTextLines> readingText_;
 };
 
 extern TfrmEkzerco *frmEkzerco;
