@@ -105,7 +105,8 @@ void TfrmVortaro::setUpWordSearch()
 
 void TfrmVortaro::selectTypedHeadword()
 {
-    const int row = dictionary::findTypedHeadword(headwords_, ui->CB2->currentText());
+    const int row = dictionary::findTypedHeadword(headwords_, ui->CB2->currentText(),
+                                                  ui->CB2->currentIndex());
     if (row < 0)
         return;
     if (row != ui->CB2->currentIndex()) {

@@ -1,5 +1,7 @@
 #include "headword_match.h"
 
+#include <functional>
+
 namespace dictionary {
 
 namespace {
@@ -15,20 +17,32 @@ QString trimmedSpaces(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-} // namespace
-
-int findTypedHeadword(const QStringList &headwords, const QString &typed)
+int findRow(const QStringList &headwords, int currentRow,
+            const std::function<bool(const QString &)> &matches)
 {
-    if (const qsizetype exact = headwords.indexOf(typed); exact >= 0)
-        return static_cast<int>(exact);
-    const QString wanted = trimmedSpaces(typed);
-    if (wanted.isEmpty())
-        return -1;
+    if (currentRow >= 0 && currentRow < headwords.size() && matches(headwords[currentRow]))
+        return currentRow;
     for (qsizetype row = 0; row < headwords.size(); ++row) {
-        if (trimmedSpaces(headwords[row]).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (matches(headwords[row]))
             return static_cast<int>(row);
     }
     return -1;
+}
+
+} // namespace
+
+int findTypedHeadword(const QStringList &headwords, const QString &typed, int currentRow)
+{
+    const int exact = findRow(headwords, currentRow,
+                              [&](const QString &headword) { return headword == typed; });
+    if (exact >= 0)
+        return exact;
+    const QString wanted = trimmedSpaces(typed);
+    if (wanted.isEmpty())
+        return -1;
+    return findRow(headwords, currentRow, [&](const QString &headword) {
+        return trimmedSpaces(headword).compare(wanted, Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace dictionary

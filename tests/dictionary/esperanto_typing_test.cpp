@@ -2,6 +2,7 @@
 // that typed text names.
 #include "esperanto_typing.h"
 #include "headword_match.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,19 @@ TEST(TypedHeadword, ExactFirstThenIgnoringCapitalsAndEndSpaces)
     for (const auto &c : cases)
         EXPECT_EQ(dictionary::findTypedHeadword(headwords, QString::fromUtf8(c.typed)), c.row)
             << '"' << c.typed << '"';
+}
+
+TEST(TypedHeadword, TheCurrentRowStaysAmongEqualHeadwords)
+{
+    const QStringList headwords{QStringLiteral("antaŭ"), QStringLiteral("Dio"),
+                                QStringLiteral("antaŭ"), QStringLiteral("dio")};
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("antaŭ"), 2), 2);
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("antaŭ"), 1), 0);
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("ANTAŬ "), 2), 2);
+    // An exact match elsewhere comes before a loose one at the current row.
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("dio"), 1), 3);
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("DIO"), 3), 3);
+    EXPECT_EQ(dictionary::findTypedHeadword(headwords, QStringLiteral("antaŭ"), 99), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "expected_word_list.h"
 
+#include <QString>
+
 // Written as the "Eo" fonts' code page shows them: æ ø ¼ þ ý stand for the
 // bytes at which those fonts draw ĉ ĝ ĵ ŝ ŭ.
 const std::vector<std::string> &expectedHeadwords()
@@ -139,4 +141,9 @@ const std::vector<ExpectedMeaning> &expectedMeanings()
         {833, "zorgi", "cuidar"},
     };
     return meanings;
+}
+
+std::string courseBytes(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8).toLatin1().toStdString();
 }

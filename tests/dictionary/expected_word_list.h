@@ -16,3 +16,7 @@ struct ExpectedMeaning {
 
 // The rows whose meanings the course fixes, with their exact texts.
 const std::vector<ExpectedMeaning> &expectedMeanings();
+
+// Course text bytes of text written in these sources as code page 1252
+// shows it ("æambro" is the headword ĉambro).
+std::string courseBytes(const std::string &utf8);

@@ -6,7 +6,6 @@
 #include "expected_word_list.h"
 #include "word_list.h"
 
-#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +14,6 @@
 namespace {
 
 using dictionary::WordList;
-
-// Text written in this source as the code page shows it, as bytes.
-std::string cp1252(const std::string &utf8)
-{
-    const QByteArray bytes = QString::fromUtf8(utf8).toLatin1();
-    return bytes.toStdString();
-}
 
 const WordList &embedded()
 {
@@ -52,7 +44,7 @@ TEST(EmbeddedWordList, HeadwordsAreTheCoursesInRowOrder)
     ASSERT_EQ(expected.size(), 833u);
     ASSERT_EQ(embedded().rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(embedded().rows[i].headword, cp1252(expected[i]))
+        EXPECT_EQ(embedded().rows[i].headword, courseBytes(expected[i]))
             << "row " << i + 1 << " is \"" << course::eoBytesToUtf8(embedded().rows[i].headword)
             << "\"";
     }
@@ -63,8 +55,8 @@ TEST(EmbeddedWordList, GivenMeaningsStandExactlyAtTheirRows)
     ASSERT_EQ(embedded().rows.size(), 833u);
     for (const ExpectedMeaning &given : expectedMeanings()) {
         const auto &row = embedded().rows.at(static_cast<std::size_t>(given.row - 1));
-        EXPECT_EQ(row.headword, cp1252(given.headword)) << "row " << given.row;
-        EXPECT_EQ(row.meaning, cp1252(given.meaning)) << "row " << given.row;
+        EXPECT_EQ(row.headword, courseBytes(given.headword)) << "row " << given.row;
+        EXPECT_EQ(row.meaning, courseBytes(given.meaning)) << "row " << given.row;
     }
 }
 
@@ -139,9 +131,9 @@ TEST(EmbeddedWordList, CharactersOfEachColumn)
 {
     // Course text bytes: the five Esperanto letters the headwords use, and
     // the Portuguese letters of the meanings.
-    const std::string headwordLetters = cp1252("æø¼þý");
-    const std::string portugueseLetters = cp1252("àáãçéêíóôõúü");
-    const std::string esperantoLetters = cp1252("æÆøØ¶¦¼¬þÞýÝ");
+    const std::string headwordLetters = courseBytes("æø¼þý");
+    const std::string portugueseLetters = courseBytes("àáãçéêíóôõúü");
+    const std::string esperantoLetters = courseBytes("æÆøØ¶¦¼¬þÞýÝ");
     for (const auto &row : embedded().rows) {
         for (char c : row.headword) {
             const bool ascii = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '~' ||
