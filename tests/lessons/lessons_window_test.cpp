@@ -43,7 +43,14 @@ protected:
                                  marker));
     }
 
-    static toolkit::OptionGroup *group(const char *name) { return find<toolkit::OptionGroup>(name); }
+    // Other windows have controls of the same names: look in this one.
+    template <typename T>
+    static T *control(const char *name)
+    {
+        return frmLeciono->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    static toolkit::OptionGroup *group(const char *name) { return control<toolkit::OptionGroup>(name); }
 
     // A click on the option's circle, where a learner aims.
     static void click(const char *groupName, int item)
@@ -53,8 +60,8 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
 
-    static QString title() { return find<QLineEdit>("Titulo")->text(); }
-    static QString text() { return find<QPlainTextEdit>("Memo1")->toPlainText(); }
+    static QString title() { return control<QLineEdit>("Titulo")->text(); }
+    static QString text() { return control<QPlainTextEdit>("Memo1")->toPlainText(); }
 
     static void expectSelection(int information, int lesson, int page)
     {
@@ -69,10 +76,15 @@ protected:
         EXPECT_EQ(text(), "text of " + key);
     }
 
+    // The exercises window becomes the active one: from the menu when it is
+    // minimised, else as a click on it would make it.
     static void bringUpExercises()
     {
-        trigger("Exerccios1");
         auto *exercises = find<QMdiSubWindow>("frmEkzerco");
+        if (exercises->isMinimized())
+            trigger("Exerccios1");
+        else
+            exercises->mdiArea()->setActiveSubWindow(exercises);
         ASSERT_TRUE(QTest::qWaitFor([exercises] { return exercises->mdiArea()->activeSubWindow() == exercises; }));
     }
 };
@@ -229,13 +241,18 @@ TEST_F(LessonsWindow, AMissingLessonFileBringsOneErrorReportPerChoice)
     frmLeciono->mdiArea()->setActiveSubWindow(frmLeciono); // nested failure: still one report
     EXPECT_EQ(recorder->errorReports().size(), 1u);
     expectSelection(0, -1, -1);
+
+    recorder->clear();
+    trigger("licoes");
+    trigger("licoes"); // restored by the menu: one activation, one report
+    EXPECT_EQ(recorder->errorReports().size(), 1u);
 }
 
 TEST_F(LessonsWindow, TheTextAreaIsReadOnlyAndKeepsTheTabKey)
 {
-    auto *memo = find<QPlainTextEdit>("Memo1");
+    auto *memo = control<QPlainTextEdit>("Memo1");
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_TRUE(find<QLineEdit>("Titulo")->isReadOnly());
+    EXPECT_TRUE(control<QLineEdit>("Titulo")->isReadOnly());
     memo->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([memo] { return memo->hasFocus(); }));
     const QString before = text();
