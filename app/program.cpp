@@ -52,13 +52,19 @@ void createWindows()
     frmKurso->innerWindowArea()->setActiveSubWindow(frmRegistro);
 }
 
-int showAndRun()
+void showMainWindow()
 {
+    const QSize outerSize = frmKurso->size();
     frmKurso->show();
     // The layout gives the outer size; the frame is known once shown.
     const QSize frame = frmKurso->frameGeometry().size() - frmKurso->size();
-    if (!frame.isEmpty())
-        frmKurso->resize(QSize(638, 486) - frame);
+    if (!frame.isNull())
+        frmKurso->resize(outerSize - frame);
+}
+
+int showAndRun()
+{
+    showMainWindow();
     toolkit::EndRequest::runMainLoop();
     return 0;
 }

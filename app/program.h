@@ -6,6 +6,9 @@ namespace tarbo {
 // title, the five windows in their order, the moves and the minimising.
 void createWindows();
 
+// Shows the main window in its normal state at its layout's outer size.
+void showMainWindow();
+
 // Shows the main window and runs the message loop until the end request.
 int showAndRun();
 

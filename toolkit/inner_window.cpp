@@ -22,11 +22,16 @@ void InnerWindow::adoptLayout(QWidget *content)
 void InnerWindow::toggle()
 {
     if (isMinimized() || isMaximized()) {
-        showNormal();
-        if (auto *area = qobject_cast<InnerWindowArea *>(mdiArea()))
-            area->activateAfresh(this);
-        else if (mdiArea())
-            mdiArea()->setActiveSubWindow(this);
+        auto *area = qobject_cast<InnerWindowArea *>(mdiArea());
+        if (!area) {
+            showNormal();
+            return;
+        }
+        {
+            InnerWindowArea::ActivationPause pause(area);
+            showNormal();
+        }
+        area->activateAfresh(this);
     } else {
         minimise();
     }
@@ -40,11 +45,20 @@ void InnerWindow::closeEvent(QCloseEvent *event)
 
 void InnerWindow::minimise()
 {
-    QMdiArea *area = mdiArea();
-    const bool wasActive = area && area->activeSubWindow() == this;
-    showMinimized();
-    if (!wasActive)
+    auto *area = qobject_cast<InnerWindowArea *>(mdiArea());
+    if (!area) {
+        showMinimized();
         return;
+    }
+    QMdiSubWindow *previous = area->activeSubWindow();
+    {
+        InnerWindowArea::ActivationPause pause(area);
+        showMinimized();
+        if (previous != this) {
+            area->setActiveSubWindow(previous); // a covered window goes without a stir
+            return;
+        }
+    }
     // Another inner window becomes active, a normal one where there is one.
     QMdiSubWindow *next = nullptr;
     for (QMdiSubWindow *w : area->subWindowList(QMdiArea::StackingOrder)) {
@@ -53,7 +67,8 @@ void InnerWindow::minimise()
         if (!next || !w->isMinimized())
             next = w;
     }
-    area->setActiveSubWindow(next);
+    if (next)
+        area->setActiveSubWindow(next);
 }
 
 InnerWindowArea::InnerWindowArea(QWidget *parent) : QMdiArea(parent)
@@ -73,7 +88,7 @@ void InnerWindowArea::activateAfresh(QMdiSubWindow *window)
 
 void InnerWindowArea::subWindowBecameActive(QMdiSubWindow *window)
 {
-    if (!window || window == lastActivated_)
+    if (paused_ || !window || window == lastActivated_)
         return;
     lastActivated_ = window;
     if (auto *inner = qobject_cast<InnerWindow *>(window))

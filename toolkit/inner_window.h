@@ -46,10 +46,24 @@ public:
     // it was the last one activated.
     void activateAfresh(QMdiSubWindow *window);
 
+    // While alive, the activations Qt makes on its own (it activates a
+    // window it minimises or restores) raise no activation event.
+    class ActivationPause {
+    public:
+        explicit ActivationPause(InnerWindowArea *area) : area_(area) { ++area_->paused_; }
+        ~ActivationPause() { --area_->paused_; }
+        ActivationPause(const ActivationPause &) = delete;
+        ActivationPause &operator=(const ActivationPause &) = delete;
+
+    private:
+        InnerWindowArea *area_;
+    };
+
 private:
     void subWindowBecameActive(QMdiSubWindow *window);
 
     QPointer<QMdiSubWindow> lastActivated_;
+    int paused_ = 0;
 };
 
 } // namespace toolkit

@@ -29,7 +29,7 @@ void ProgramTest::TearDown()
 void ProgramTest::startProgram()
 {
     tarbo::createWindows();
-    frmKurso->show();
+    tarbo::showMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frmKurso));
 }
 

@@ -1,0 +1,119 @@
+#include "box_recorder.h"
+#include "edit_drop_down.h"
+#include "end_request.h"
+#include "file_error.h"
+#include "guard.h"
+#include "message_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorReport, AddsAFullStopWhenTheLastCharacterIsAboveIt)
+{
+    struct Case {
+        const char *text, *shown;
+    };
+    for (const Case &c : {Case{"File not found", "File not found."}, Case{"I/O error 5", "I/O error 5."},
+                          Case{"Done.", "Done."}, Case{"Why?", "Why?."}, Case{"Stop!", "Stop!"},
+                          Case{"a-", "a-"}, Case{"", ""}})
+        EXPECT_EQ(toolkit::errorReportText(c.text), c.shown) << c.text;
+}
+
+TEST(GuardedHandler, TurnsAnErrorIntoOneErrorReportAndGoesOn)
+{
+    BoxRecorder recorder;
+    bool after = false;
+    toolkit::runGuarded([] { throw course::FileError("File not found"); });
+    toolkit::runGuarded([&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(recorder.boxes().size(), 1u);
+    EXPECT_EQ(recorder.boxes()[0].kind, toolkit::BoxKind::ErrorReport);
+    EXPECT_EQ(recorder.boxes()[0].text, "File not found.");
+}
+
+TEST(MessageBox, TheRealBoxCarriesTheTitleAndClosesWithEnter)
+{
+    QGuiApplication::setApplicationDisplayName("Tarbo - Pelmira Kurso de Esperanto");
+    QString title, text;
+    bool hadIcon = true;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        hadIcon = box->icon() != QMessageBox::NoIcon;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    toolkit::showMessage("Saluton");
+    EXPECT_EQ(title, "Tarbo - Pelmira Kurso de Esperanto");
+    EXPECT_EQ(text, "Saluton");
+    EXPECT_FALSE(hadIcon);
+}
+
+TEST(EndRequest, IsTakenUpByTheNextLoopAndClosesTheOpenBox)
+{
+    toolkit::EndRequest::reset();
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        boxWasOpen = QApplication::activeModalWidget() != nullptr;
+        toolkit::EndRequest::request(); // taken up by the box's own loop
+    });
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    QObject::connect(&failSafe, &QTimer::timeout, [] {
+        if (auto *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    failSafe.start(10000);
+    toolkit::showErrorReport("Erro");
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_TRUE(toolkit::EndRequest::isTaken());
+    EXPECT_TRUE(failSafe.isActive()); // closed by the request, not by the fail-safe
+
+    // Every box from now on closes at once; the main loop lets one turn pass.
+    toolkit::showMessage("never seen");
+    EXPECT_EQ(toolkit::EndRequest::runMainLoop(), 0);
+    toolkit::EndRequest::reset();
+}
+
+TEST(EndRequest, DoesNotInterruptTheCodeThatMakesIt)
+{
+    toolkit::EndRequest::reset();
+    toolkit::EndRequest::request();
+    EXPECT_FALSE(toolkit::EndRequest::isTaken());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toolkit::EndRequest::isTaken());
+    toolkit::EndRequest::reset();
+}
+
+TEST(EditDropDown, ChangesOnAChoiceAndOnEveryTypedChangeButNeverInserts)
+{
+    toolkit::EditDropDown box;
+    box.addItems({"Lição 01", "Lição 02"});
+    box.setCurrentIndex(-1);
+    QStringList seen;
+    box.setChangeHandler([&] { seen << QString::number(box.currentIndex()) + ":" + box.currentText(); });
+    box.show();
+
+    QTest::keyClicks(box.lineEdit(), "ab");
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.count(), 2);
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[0], "-1:a");
+    EXPECT_EQ(seen[1], "-1:ab");
+
+    seen.clear();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down); // a choice from the list by keyboard
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), QString::fromUtf8("0:Lição 01"));
+    EXPECT_EQ(box.itemText(-1), "");
+}
+
+} // namespace
