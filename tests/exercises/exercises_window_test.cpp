@@ -52,6 +52,13 @@ std::string drill(const std::string &key, const std::string &tag, int count)
     return record(key, "*D", "Drill " + tag, drillLines(tag, count));
 }
 
+// Types text key by key, letters beyond ASCII included.
+void type(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 class ExercisesWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -490,6 +497,29 @@ TEST_F(ExercisesWindow, TypingClearsTheSequenceAndNeverChoosesALesson)
     chooseSequence(1); // the learner is asked for a lesson, whatever was typed
     EXPECT_EQ(boxes.messages().size(), 1u);
     expectQuestion("zero q1", "zero a1", "1");
+    EXPECT_EQ(lessons()->count(), 12);
+}
+
+TEST_F(ExercisesWindow, EnterOnAnEntrysNameChoosesIt)
+{
+    writeExercises(drill("*0301", "three", 2));
+    choose(1, 1);
+    QLineEdit *box = lessons()->lineEdit();
+    box->selectAll();
+    type(box, "Lição 03");
+    EXPECT_EQ(lessons()->currentIndex(), -1);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(lessons()->currentIndex(), 2);
+    EXPECT_EQ(lessons()->count(), 12);
+
+    chooseSequence(1);
+    EXPECT_TRUE(boxes.boxes().empty());
+    expectQuestion("three q1", "three a1", "1");
+
+    box->selectAll();
+    type(box, "Lição 13");
+    QTest::keyClick(box, Qt::Key_Return); // names no entry: nothing is inserted
+    EXPECT_EQ(lessons()->currentIndex(), -1);
     EXPECT_EQ(lessons()->count(), 12);
 }
 
