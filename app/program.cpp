@@ -32,6 +32,7 @@ Window *createInnerWindow(Window *&instance)
 void createWindows()
 {
     QGuiApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setWindowIcon(programIcon());
     // Message boxes shown before the main window must not end the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     toolkit::installEoFontSubstitutes();

@@ -1,0 +1,221 @@
+// The whole program started in a folder whose course files are delivered,
+// altered or missing: what the learner is told and whether the program
+// ends by itself or runs.
+#include "UEkzerco.h"
+#include "UKurso.h"
+#include "ULeciono.h"
+#include "URegistro.h"
+#include "Uvortaro.h"
+#include "check_texts.h"
+#include "qstring_printer.h"
+#include "end_request.h"
+#include "exercise_file.h"
+#include "lesson_file.h"
+#include "program_fixture.h"
+#include "startup_check.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+namespace {
+
+enum class FileState { Delivered, Altered, Missing };
+
+// The check's number for a delivered file with "abc" added at its end.
+QString alteredSum(std::uint32_t delivered)
+{
+    return QString::number(static_cast<std::int32_t>(delivered + 294u));
+}
+
+class ProgramStartBase : public ProgramTest {
+protected:
+    ProgramStartBase() { startAutomatically = false; }
+
+    void prepare(const std::string &name, FileState state)
+    {
+        if (state == FileState::Missing) {
+            folder->remove(name);
+        } else if (state == FileState::Altered) {
+            // As a learner who "corrects" the text: three more letters.
+            std::ofstream file(folder->path() / name, std::ios::binary | std::ios::app);
+            file << "abc";
+        }
+    }
+
+    // Runs the main loop as the program does; true when it returned by
+    // itself because the end was taken up. A timer stops a loop that would
+    // run on, so that the test fails instead of hanging.
+    static bool endsByItself()
+    {
+        bool stopped = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&stopped] {
+            stopped = true;
+            QCoreApplication::quit();
+        });
+        guard.start(10'000);
+        toolkit::EndRequest::runMainLoop();
+        return !stopped && toolkit::EndRequest::isTaken();
+    }
+
+    // Lets everything posted at start-up be taken up, as the main loop's
+    // first turns would; true when no end was among it.
+    static bool keepsRunning()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return !toolkit::EndRequest::isTaken();
+    }
+
+    // Start-up went through to the end: five windows, moved and minimised,
+    // the main window shown.
+    static void expectStartUpCompleted()
+    {
+        ASSERT_TRUE(frmKurso && frmLeciono && frmEkzerco && frmRegistro && frmVortaro);
+        EXPECT_TRUE(frmKurso->isVisible());
+        EXPECT_TRUE(frmLeciono->isMinimized());
+        EXPECT_TRUE(frmEkzerco->isMinimized());
+        EXPECT_TRUE(frmVortaro->isMinimized());
+        EXPECT_FALSE(frmRegistro->isMinimized());
+        EXPECT_EQ(frmRegistro->pos(), QPoint(39, 40));
+    }
+};
+
+struct StartCase {
+    const char *name;
+    FileState exercises;
+    FileState lessons;
+    bool exerciseMessage;
+    bool lessonMessage;
+    std::vector<QString> errorReports;
+    bool ends;
+};
+
+void PrintTo(const StartCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ProgramStart : public ProgramStartBase, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(ProgramStart, TellsTheLearnerWhatIsWrongAndEndsOnlyAfterAnAlteredFile)
+{
+    const StartCase &c = GetParam();
+    prepare(course::ExerciseFileName(), c.exercises);
+    prepare(course::LessonFileName(), c.lessons);
+
+    startProgram();
+
+    std::vector<QString> messages;
+    if (c.exerciseMessage)
+        messages.push_back(exerciseFileMessage(alteredSum(tarbo::kExpectedExerciseFileSum)));
+    if (c.lessonMessage)
+        messages.push_back(lessonFileMessage(alteredSum(tarbo::kExpectedLessonFileSum)));
+    EXPECT_EQ(recorder->messages(), messages);
+    // Without a lesson file the lessons window reports it too, when it
+    // becomes active at start-up; the check's report comes first.
+    const std::vector<QString> reports = recorder->errorReports();
+    ASSERT_GE(reports.size(), c.errorReports.size());
+    EXPECT_EQ(std::vector<QString>(reports.begin(), reports.begin() + std::ssize(c.errorReports)), c.errorReports);
+    if (c.lessons != FileState::Missing) {
+        EXPECT_EQ(reports.size(), c.errorReports.size());
+    }
+    expectStartUpCompleted();
+    if (c.ends) {
+        EXPECT_TRUE(endsByItself());
+    } else {
+        EXPECT_TRUE(keepsRunning());
+    }
+}
+
+const std::vector<QString> kNoReports;
+const std::vector<QString> kFileNotFound{QStringLiteral("File not found.")};
+
+INSTANTIATE_TEST_SUITE_P(
+    CourseFiles, ProgramStart,
+    ::testing::Values(
+        StartCase{"BothDelivered", FileState::Delivered, FileState::Delivered, false, false, kNoReports, false},
+        StartCase{"ExercisesAltered", FileState::Altered, FileState::Delivered, true, false, kNoReports, true},
+        StartCase{"LessonsAltered", FileState::Delivered, FileState::Altered, false, true, kNoReports, true},
+        // The lesson file is altered too, but it is never read.
+        StartCase{"ExercisesMissing", FileState::Missing, FileState::Altered, false, false, kFileNotFound, false},
+        StartCase{"ExercisesAlteredLessonsMissing", FileState::Altered, FileState::Missing, true, false,
+                  kFileNotFound, true}),
+    [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
+
+// Closes the program's real boxes as a learner does, with Enter, and keeps
+// what each showed.
+class Learner : public QObject {
+public:
+    struct SeenBox {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    Learner()
+    {
+        connect(&look_, &QTimer::timeout, this, &Learner::closeOpenBox);
+        look_.start(20);
+    }
+
+    std::vector<SeenBox> seen;
+
+private:
+    void closeOpenBox()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.push_back({box->icon(), box->windowTitle(), box->text()});
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    QTimer look_;
+};
+
+class ProgramStartWithRealBoxes : public ProgramStartBase {
+protected:
+    void SetUp() override
+    {
+        ProgramStartBase::SetUp();
+        recorder.reset(); // the boxes really open
+    }
+};
+
+TEST_F(ProgramStartWithRealBoxes, BothFilesAlteredTheLearnerSeesOnlyTheFirstMessageAndTheProgramEnds)
+{
+    prepare(course::ExerciseFileName(), FileState::Altered);
+    prepare(course::LessonFileName(), FileState::Altered);
+    Learner learner;
+
+    startProgram();
+
+    EXPECT_TRUE(endsByItself());
+    ASSERT_EQ(learner.seen.size(), 1u);
+    EXPECT_EQ(learner.seen[0].text, exerciseFileMessage(alteredSum(tarbo::kExpectedExerciseFileSum)));
+    EXPECT_EQ(learner.seen[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(learner.seen[0].title, QStringLiteral("Tarbo - Pelmira Kurso de Esperanto"));
+    expectStartUpCompleted();
+}
+
+TEST_F(ProgramStartWithRealBoxes, AMissingExerciseFileIsReportedAndTheProgramRunsOn)
+{
+    prepare(course::ExerciseFileName(), FileState::Missing);
+    Learner learner;
+
+    startProgram();
+
+    ASSERT_EQ(learner.seen.size(), 1u);
+    EXPECT_EQ(learner.seen[0].text, QStringLiteral("File not found."));
+    EXPECT_EQ(learner.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(learner.seen[0].title, QStringLiteral("Tarbo - Pelmira Kurso de Esperanto"));
+    EXPECT_TRUE(keepsRunning());
+    expectStartUpCompleted();
+}
+
+} // namespace
