@@ -8,18 +8,17 @@
 #include "eo_display.h"
 #include "expected_word_list.h"
 #include "inner_window.h"
+#include "learner.h"
 #include "qstring_printer.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
-#include <QWindow>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -41,24 +40,21 @@ const dictionary::WordList &wordList()
 
 } // namespace
 
-class DictionaryWindow : public ::testing::Test {
+class DictionaryWindow : public ::testing::Test, protected DictionaryLearner {
 protected:
     void SetUp() override
     {
         toolkit::installEoFontSubstitutes();
         area = std::make_unique<toolkit::InnerWindowArea>();
         area->resize(640, 480);
-        window = new TfrmVortaro;
-        area->addSubWindow(window);
-        window->show();
+        auto *dictionary = new TfrmVortaro;
+        area->addSubWindow(dictionary);
+        dictionary->show();
         area->show();
         area->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
-        area->setActiveSubWindow(window);
-        words = window->findChild<toolkit::EditDropDown *>(QStringLiteral("CB2"));
-        meaning = window->findChild<QLineEdit *>(QStringLiteral("edit1"));
-        meanings = window->findChild<toolkit::EditDropDown *>(QStringLiteral("CB1"));
-        ASSERT_TRUE(words && meaning && meanings);
+        area->setActiveSubWindow(dictionary);
+        attach(area.get(), dictionary);
     }
 
     void TearDown() override
@@ -66,98 +62,8 @@ protected:
         EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text.toStdString();
     }
 
-    // Keys reach the program as the windowing system hands them over: to an
-    // open list first, else to the control with the focus.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(area->windowHandle(), key, modifiers);
-    }
-
-    void type(const QString &text)
-    {
-        for (QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Click, area->windowHandle(), Qt::Key(ch.toUpper().unicode()),
-                                QString(ch), Qt::NoModifier);
-        }
-    }
-
-    // Clicks into the word field's edit box and selects what it holds, as a
-    // learner does before typing a new word.
-    void startTypingWord()
-    {
-        QTest::mouseClick(words->lineEdit(), Qt::LeftButton);
-        words->lineEdit()->selectAll();
-    }
-
-    void openWordListByMouse()
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(words);
-        option.editable = true;
-        option.subControls = QStyle::SC_All;
-        const QRect arrow = words->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxArrow, words);
-        QTest::mouseClick(words, Qt::LeftButton, Qt::NoModifier, arrow.center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return words->view()->isVisible(); }));
-    }
-
-    // The pointer comes in from the list's left edge to the item and clicks
-    // it. (An open list takes a click only after the pointer has moved in
-    // it, so that the click that opened it chooses nothing.)
-    static void pointAtAndClick(QAbstractItemView *list, const QModelIndex &item)
-    {
-        const QPoint centre = list->visualRect(item).center();
-        QTest::mouseMove(list->viewport(), QPoint(1, centre.y()));
-        QTest::mouseMove(list->viewport(), centre);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    }
-
-    // Row counted from 1: scrolls the open list to it and clicks it.
-    void clickListRow(int row)
-    {
-        QAbstractItemView *list = words->view();
-        const QModelIndex item = list->model()->index(row - 1, 0);
-        list->scrollTo(item);
-        pointAtAndClick(list, item);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
-    }
-
-    void chooseByMouse(int row)
-    {
-        openWordListByMouse();
-        clickListRow(row);
-    }
-
-    // F4 opens the list; Home, Down to the row, Enter.
-    void chooseByKeyboard(int row)
-    {
-        words->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_F4);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return words->view()->isVisible(); }));
-        press(Qt::Key_Home);
-        for (int i = 1; i < row; ++i)
-            press(Qt::Key_Down);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !words->view()->isVisible(); }));
-    }
-
-    QAbstractItemView *completions() const { return words->completer()->popup(); }
-
-    QString headwordShown(int row) const
-    {
-        return toolkit::courseTextFor(words, wordList().rows.at(static_cast<std::size_t>(row - 1)).headword);
-    }
-    QString meaningShown(int row) const
-    {
-        return toolkit::courseTextFor(meaning, wordList().rows.at(static_cast<std::size_t>(row - 1)).meaning);
-    }
-
     BoxRecorder boxes;
     std::unique_ptr<toolkit::InnerWindowArea> area;
-    TfrmVortaro *window = nullptr;
-    toolkit::EditDropDown *words = nullptr;
-    QLineEdit *meaning = nullptr;
-    toolkit::EditDropDown *meanings = nullptr;
 };
 
 TEST_F(DictionaryWindow, StartsWithLingvoUnselectedAndItsMeaning)
@@ -218,6 +124,18 @@ TEST_F(DictionaryWindow, LayoutAsDesigned)
     EXPECT_EQ(words->lineEdit()->nextInFocusChain(), meaning);
 }
 
+TEST_F(DictionaryWindow, PointerRestingOnTheWordFieldShowsItsHint)
+{
+    QTest::mouseMove(meaning, meaning->rect().center());
+    QTest::mouseMove(words->lineEdit(), words->lineEdit()->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Clique aqui para escolher a palavra"));
+    QToolTip::hideText();
+    // No other part of the window has a hint.
+    EXPECT_TRUE(meaning->toolTip().isEmpty());
+    EXPECT_TRUE(window->widget()->toolTip().isEmpty());
+}
+
 TEST_F(DictionaryWindow, OpenListShowsEightRows)
 {
     openWordListByMouse();
@@ -230,6 +148,11 @@ TEST_F(DictionaryWindow, OpenListShowsEightRows)
 
 // Rows the course names, chosen by mouse and by keyboard.
 enum class Way { Mouse, Keyboard };
+
+void PrintTo(Way way, std::ostream *out)
+{
+    *out << (way == Way::Mouse ? "by mouse" : "by keyboard");
+}
 
 class ChoosingAWord : public DictionaryWindow,
                       public ::testing::WithParamInterface<std::tuple<int, Way>> {};
@@ -356,6 +279,11 @@ struct EnterCase {
     int row;
 };
 
+void PrintTo(const EnterCase &c, std::ostream *out)
+{
+    *out << '"' << c.typed << "\" -> row " << c.row;
+}
+
 class EnterOnATypedWord : public DictionaryWindow, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterOnATypedWord, SelectsTheRowItNames)
@@ -370,12 +298,17 @@ TEST_P(EnterOnATypedWord, SelectsTheRowItNames)
     EXPECT_EQ(meaning->text(), meaningShown(c.row));
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, EnterOnATypedWord,
-                         ::testing::Values(EnterCase{"zorgi", 833}, EnterCase{"antaŭ", 44},
-                                           EnterCase{"antaux", 44}, EnterCase{"inter", 350},
-                                           EnterCase{"~a", 1}, EnterCase{"dio", 182},
-                                           EnterCase{"euxropo", 244}, EnterCase{"n", 520}),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Typed, EnterOnATypedWord,
+    ::testing::Values(EnterCase{"zorgi", 833}, EnterCase{"antaŭ", 44}, EnterCase{"antaux", 44},
+                      EnterCase{"inter", 350}, EnterCase{"~a", 1}, EnterCase{"dio", 182},
+                      EnterCase{"euxropo", 244}, EnterCase{"n", 520}),
+    [](const auto &info) {
+        std::string name;
+        for (char c : std::string(info.param.typed))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 TEST_F(DictionaryWindow, EnterKeepsTheChosenOfTwoEqualHeadwords)
 {
