@@ -485,10 +485,16 @@ TEST_F(ExercisesWindow, TypingClearsTheSequenceAndNeverChoosesALesson)
     EXPECT_EQ(sequences()->itemIndex(), -1);
     EXPECT_EQ(lessons()->currentIndex(), -1); // the list entry is no longer chosen
     EXPECT_EQ(box->text(), "Lição 0");
+    expectDrillView(true);
+    expectQuestion("one q1", "one a1", "1"); // typing changes nothing else
+    EXPECT_EQ(heading()->text(), "Drill one");
 
-    chooseSequence(2);
-    QTest::keyClicks(box, "2x");
-    EXPECT_EQ(sequences()->itemIndex(), -1); // at every keystroke
+    for (const char *key : {"2", "x"}) { // at every keystroke
+        chooseSequence(2);
+        ASSERT_EQ(sequences()->itemIndex(), 1);
+        QTest::keyClicks(box, key);
+        EXPECT_EQ(sequences()->itemIndex(), -1) << key;
+    }
     EXPECT_EQ(box->text(), "Lição 02x");
     EXPECT_EQ(lessons()->count(), 12);
     EXPECT_EQ(lessons()->currentIndex(), -1);
