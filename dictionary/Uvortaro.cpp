@@ -53,6 +53,7 @@ TfrmVortaro::TfrmVortaro(QWidget *parent) : toolkit::InnerWindow(parent), ui(new
     ui->setupUi(content);
     adoptLayout(content);
 
+    // The texts the layout gives the drop-downs, kept while their lists fill.
     const QString wordText = ui->CB2->currentText();
     const QString meaningListText = ui->CB1->currentText();
     fillWordLists(dictionary::loadEmbeddedWordList());
