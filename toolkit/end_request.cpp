@@ -23,7 +23,9 @@ public:
         taken = true;
         if (openBox)
             openBox->reject();
-        QCoreApplication::quit();
+        // exit(), not quit(): Qt's quit() first asks every window to close,
+        // and closing the main window is itself a request to end.
+        QCoreApplication::exit(0);
         return true;
     }
 };
