@@ -90,8 +90,8 @@ TEST_F(MainWindow, TheMenuHasItsNineItemsInOrder)
         names << a->objectName() + "=" + a->text();
     EXPECT_EQ(names, QStringList({QString::fromUtf8("EsperantoPortugus1=&Esperanto-Português"),
                                   QString::fromUtf8("PortugusEsperanto1=Português-Esperanto"),
-                                  "Registro1=&Registro", "N1=-", "Sair3=&Sair"}));
-    EXPECT_TRUE(find<QAction>("N1")->isSeparator());
+                                  "Registro1=&Registro", "N1=", "Sair3=&Sair"}));
+    EXPECT_TRUE(find<QAction>("N1")->isSeparator()); // the layout's "-" caption
 }
 
 TEST_F(MainWindow, EachMenuCommandTogglesItsWindow)
