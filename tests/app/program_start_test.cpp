@@ -10,6 +10,7 @@
 #include "qstring_printer.h"
 #include "end_request.h"
 #include "exercise_file.h"
+#include "program.h"
 #include "lesson_file.h"
 #include "program_fixture.h"
 #include "startup_check.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -45,20 +47,21 @@ protected:
         }
     }
 
-    // Runs the main loop as the program does; true when it returned by
-    // itself because the end was taken up. A timer stops a loop that would
-    // run on, so that the test fails instead of hanging.
-    static bool endsByItself()
+    // Runs `run` (by default the main loop); true when it returned by itself
+    // because the end was taken up. A timer stops a loop that would run on,
+    // so that the test fails instead of hanging. (It stops it with exit():
+    // quit() asks the windows to close first, and the main window refuses.)
+    static bool endsByItself(const std::function<void()> &run = [] { toolkit::EndRequest::runMainLoop(); })
     {
         bool stopped = false;
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [&stopped] {
             stopped = true;
-            QCoreApplication::quit();
+            QCoreApplication::exit(1);
         });
         guard.start(10'000);
-        toolkit::EndRequest::runMainLoop();
+        run();
         return !stopped && toolkit::EndRequest::isTaken();
     }
 
@@ -146,6 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ExercisesAlteredLessonsMissing", FileState::Altered, FileState::Missing, true, false,
                   kFileNotFound, true}),
     [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
+
+// Started as main() starts it: nothing lets events through between the
+// start-up and the main loop, so the loop itself takes up the end request.
+class ProgramStartAsMainDoes : public ProgramStartBase {};
+
+TEST_F(ProgramStartAsMainDoes, AnAlteredFileEndsTheProgramFromTheMainLoop)
+{
+    for (const std::string &name : {course::ExerciseFileName(), course::LessonFileName()}) {
+        SCOPED_TRACE(name);
+        folder->copyDeliveredCourseFiles();
+        prepare(name, FileState::Altered);
+        toolkit::EndRequest::reset();
+
+        tarbo::createWindows();
+        EXPECT_FALSE(toolkit::EndRequest::isTaken()) << "requested, not yet taken up";
+        EXPECT_TRUE(endsByItself([] { tarbo::showAndRun(); }));
+        EXPECT_EQ(recorder->messages().size(), 1u);
+
+        tarbo::destroyWindows();
+        recorder->clear();
+    }
+}
 
 // Closes the program's real boxes as a learner does, with Enter, and keeps
 // what each showed.
