@@ -10,6 +10,7 @@ namespace toolkit {
 namespace {
 
 bool taken = false;
+bool mainLoopRunning = false;
 QPointer<QDialog> openBox;
 
 const QEvent::Type kEndRequestEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -24,8 +25,11 @@ public:
         if (openBox)
             openBox->reject();
         // exit(), not quit(): Qt's quit() first asks every window to close,
-        // and closing the main window is itself a request to end.
-        QCoreApplication::exit(0);
+        // and closing the main window is itself a request to end. Before the
+        // main loop runs there is nothing to stop, and an exit() then would
+        // make every later modal loop return at once.
+        if (mainLoopRunning)
+            QCoreApplication::exit(0);
         return true;
     }
 };
@@ -50,10 +54,19 @@ bool EndRequest::isTaken()
 
 int EndRequest::runMainLoop()
 {
-    if (!taken)
-        return QCoreApplication::exec();
-    QCoreApplication::processEvents();
-    return 0;
+    if (taken) {
+        QCoreApplication::processEvents();
+        return 0;
+    }
+    mainLoopRunning = true;
+    const int status = QCoreApplication::exec();
+    mainLoopRunning = false;
+    return status;
+}
+
+void EndRequest::takeUpPending()
+{
+    QCoreApplication::sendPostedEvents(&taker(), kEndRequestEvent);
 }
 
 void EndRequest::reset()

@@ -16,6 +16,8 @@ public:
     // Runs the main message loop unless the end was already taken up; then
     // it lets one turn pass, so that the main window shows for a moment.
     static int runMainLoop();
+    // Takes up a request that is waiting, as a modal box's loop would.
+    static void takeUpPending();
     // Forgets a taken request (tests start each case afresh).
     static void reset();
 

@@ -14,21 +14,24 @@ namespace toolkit {
 
 namespace {
 
-std::function<void(BoxKind, const QString &)> &interceptor()
+std::function<void(BoxKind, const QString &, bool)> &interceptor()
 {
-    static std::function<void(BoxKind, const QString &)> answer;
+    static std::function<void(BoxKind, const QString &, bool)> answer;
     return answer;
 }
 
 void runBox(BoxKind kind, const QString &text)
 {
-    // Once the program is ending, every box closes at once.
-    if (EndRequest::isTaken())
-        return;
+    // Once the program is ending, every box closes at once. A box given to
+    // the interceptor first looks for a waiting request, as a real box's
+    // loop would.
     if (interceptor()) {
-        interceptor()(kind, text);
+        EndRequest::takeUpPending();
+        interceptor()(kind, text, !EndRequest::isTaken());
         return;
     }
+    if (EndRequest::isTaken())
+        return;
 
     QMessageBox box(kind == BoxKind::Message ? QMessageBox::NoIcon : QMessageBox::Critical,
                     applicationTitle(), text, QMessageBox::Ok);
@@ -71,7 +74,7 @@ void showErrorReport(const QString &text)
     runBox(BoxKind::ErrorReport, errorReportText(text));
 }
 
-void setBoxInterceptor(std::function<void(BoxKind, const QString &)> answer)
+void setBoxInterceptor(std::function<void(BoxKind, const QString &, bool)> answer)
 {
     interceptor() = std::move(answer);
 }

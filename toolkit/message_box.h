@@ -22,8 +22,9 @@ QString errorReportText(const QString &text);
 
 enum class BoxKind { Message, ErrorReport };
 
-// Tests hand the boxes to `answer` instead of opening them; an empty
-// function restores the real boxes.
-void setBoxInterceptor(std::function<void(BoxKind, const QString &)> answer);
+// Tests hand the boxes to `answer` instead of opening them; `shown` is false
+// for a box that the end of the program closed at once. An empty function
+// restores the real boxes.
+void setBoxInterceptor(std::function<void(BoxKind, const QString &, bool shown)> answer);
 
 } // namespace toolkit

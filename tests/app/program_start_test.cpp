@@ -146,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"LessonsAltered", FileState::Delivered, FileState::Altered, false, true, kNoReports, true},
         // The lesson file is altered too, but it is never read.
         StartCase{"ExercisesMissing", FileState::Missing, FileState::Altered, false, false, kFileNotFound, false},
+        // The report of the missing lesson file comes after the end was
+        // requested: its box closes at once, and the program ends.
         StartCase{"ExercisesAlteredLessonsMissing", FileState::Altered, FileState::Missing, true, false,
-                  kFileNotFound, true}),
+                  kNoReports, true}),
     [](const ::testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
 // Started as main() starts it: nothing lets events through between the

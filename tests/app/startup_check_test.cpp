@@ -100,9 +100,10 @@ TEST_F(StartupCheck, TheLessonFileIsCheckedAlsoWhenTheExerciseFileFailed)
 
     tarbo::checkCourseFiles();
 
-    // No loop ran between the two, so both boxes were asked for; a real
-    // box's own loop would close the second at once (see the program tests).
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{exerciseFileMessage("294"), lessonFileMessage("304")}));
+    // The second box's own loop takes up the end that the first requested,
+    // so the learner sees only the first; the second was asked for all the same.
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{exerciseFileMessage("294")});
+    EXPECT_EQ(recorder.closedAtOnce(), std::vector<QString>{lessonFileMessage("304")});
     EXPECT_TRUE(endRequested());
 }
 

@@ -26,7 +26,7 @@ protected:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
             timedOut = true;
-            QCoreApplication::quit();
+            QCoreApplication::exit(1);
         });
         guard.start(10000);
         toolkit::EndRequest::runMainLoop();

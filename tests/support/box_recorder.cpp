@@ -1,9 +1,26 @@
 #include "box_recorder.h"
 
+#include <optional>
+
+namespace {
+
+std::vector<QString> textsOf(const std::vector<BoxRecorder::Box> &boxes, bool shown,
+                             std::optional<toolkit::BoxKind> kind = std::nullopt)
+{
+    std::vector<QString> texts;
+    for (const BoxRecorder::Box &box : boxes) {
+        if (box.shown == shown && (!kind || box.kind == *kind))
+            texts.push_back(box.text);
+    }
+    return texts;
+}
+
+} // namespace
+
 BoxRecorder::BoxRecorder()
 {
-    toolkit::setBoxInterceptor([this](toolkit::BoxKind kind, const QString &text) {
-        boxes_.push_back({kind, text});
+    toolkit::setBoxInterceptor([this](toolkit::BoxKind kind, const QString &text, bool shown) {
+        boxes_.push_back({kind, text, shown});
     });
 }
 
@@ -14,20 +31,15 @@ BoxRecorder::~BoxRecorder()
 
 std::vector<QString> BoxRecorder::errorReports() const
 {
-    std::vector<QString> texts;
-    for (const Box &box : boxes_) {
-        if (box.kind == toolkit::BoxKind::ErrorReport)
-            texts.push_back(box.text);
-    }
-    return texts;
+    return textsOf(boxes_, true, toolkit::BoxKind::ErrorReport);
 }
 
 std::vector<QString> BoxRecorder::messages() const
 {
-    std::vector<QString> texts;
-    for (const Box &box : boxes_) {
-        if (box.kind == toolkit::BoxKind::Message)
-            texts.push_back(box.text);
-    }
-    return texts;
+    return textsOf(boxes_, true, toolkit::BoxKind::Message);
+}
+
+std::vector<QString> BoxRecorder::closedAtOnce() const
+{
+    return textsOf(boxes_, false);
 }
