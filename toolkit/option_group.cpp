@@ -118,7 +118,9 @@ void OptionGroup::arrangeButtons()
         QRadioButton *b = button(i);
         const int column = i / rows;
         const int row = i % rows;
-        const int height = qMin(rowHeight, b->sizeHint().height());
+        // A row lower than a button still shows the whole button, centred
+        // on the row: the frame's margin makes room for the overflow.
+        const int height = b->sizeHint().height();
         b->setGeometry(area.left() + column * columnWidth,
                        area.top() + row * rowHeight + (rowHeight - height) / 2,
                        columnWidth, height);
