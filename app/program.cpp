@@ -38,17 +38,23 @@ void createWindows()
     toolkit::installEoFontSubstitutes();
 
     frmKurso = new TfrmKurso;
-    createInnerWindow(frmLeciono);
-    createInnerWindow(frmEkzerco);
-    createInnerWindow(frmRegistro);
-    createInnerWindow(frmVortaro);
+    {
+        // The windows Qt activates while they are made and put away are
+        // not the learner's doing: the lessons window would read its file
+        // (and report it missing) before the learner has seen anything.
+        toolkit::InnerWindowArea::ActivationPause pause(frmKurso->innerWindowArea());
+        createInnerWindow(frmLeciono);
+        createInnerWindow(frmEkzerco);
+        createInnerWindow(frmRegistro);
+        createInnerWindow(frmVortaro);
 
-    frmVortaro->move(300, 300);
-    frmRegistro->move(frmKurso->frameGeometry().width() / 2 - 280, 40);
+        frmVortaro->move(300, 300);
+        frmRegistro->move(frmKurso->frameGeometry().width() / 2 - 280, 40);
 
-    frmLeciono->showMinimized();
-    frmVortaro->showMinimized();
-    frmEkzerco->showMinimized();
+        frmLeciono->showMinimized();
+        frmVortaro->showMinimized();
+        frmEkzerco->showMinimized();
+    }
     // The one window left normal is the one the learner meets first.
     frmKurso->innerWindowArea()->setActiveSubWindow(frmRegistro);
 }
@@ -56,7 +62,12 @@ void createWindows()
 void showMainWindow()
 {
     const QSize outerSize = frmKurso->size();
-    frmKurso->show();
+    {
+        // Showing the area activates, one after the other, the windows made
+        // while it was hidden: Qt's doing, not the learner's.
+        toolkit::InnerWindowArea::ActivationPause pause(frmKurso->innerWindowArea());
+        frmKurso->show();
+    }
     // The layout gives the outer size; the frame is known once shown.
     const QSize frame = frmKurso->frameGeometry().size() - frmKurso->size();
     if (!frame.isNull())

@@ -119,14 +119,9 @@ TEST_P(ProgramStart, TellsTheLearnerWhatIsWrongAndEndsOnlyAfterAnAlteredFile)
     if (c.lessonMessage)
         messages.push_back(lessonFileMessage(alteredSum(tarbo::kExpectedLessonFileSum)));
     EXPECT_EQ(recorder->messages(), messages);
-    // Without a lesson file the lessons window reports it too, when it
-    // becomes active at start-up; the check's report comes first.
-    const std::vector<QString> reports = recorder->errorReports();
-    ASSERT_GE(reports.size(), c.errorReports.size());
-    EXPECT_EQ(std::vector<QString>(reports.begin(), reports.begin() + std::ssize(c.errorReports)), c.errorReports);
-    if (c.lessons != FileState::Missing) {
-        EXPECT_EQ(reports.size(), c.errorReports.size());
-    }
+    // Start-up itself reads no course file beyond the check's: a missing
+    // lesson file is reported once, by the check.
+    EXPECT_EQ(recorder->errorReports(), c.errorReports);
     expectStartUpCompleted();
     if (c.ends) {
         EXPECT_TRUE(endsByItself());
@@ -146,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"LessonsAltered", FileState::Delivered, FileState::Altered, false, true, kNoReports, true},
         // The lesson file is altered too, but it is never read.
         StartCase{"ExercisesMissing", FileState::Missing, FileState::Altered, false, false, kFileNotFound, false},
+        StartCase{"LessonsMissing", FileState::Delivered, FileState::Missing, false, false, kFileNotFound, false},
         // The report of the missing lesson file comes after the end was
         // requested: its box closes at once, and the program ends.
         StartCase{"ExercisesAlteredLessonsMissing", FileState::Altered, FileState::Missing, true, false,
