@@ -44,7 +44,7 @@ void checkCharacters(const SourceFile &file, Findings &findings)
         course::EncodeFailure failure;
         if (!course::encodeUtf8Line(file.lines[i], &failure))
             findings.add({&file, i + 1}, "character",
-                         "column " + std::to_string(failure.column) + " has no byte in the course encoding");
+                "column " + std::to_string(failure.column) + " has no byte in the course encoding");
         else if (file.lines[i].find('\t') != std::string::npos)
             findings.add({&file, i + 1}, "character", "tab (indent with spaces)");
         else if (!file.lines[i].empty() && file.lines[i].back() == ' ')
@@ -52,31 +52,24 @@ void checkCharacters(const SourceFile &file, Findings &findings)
     }
 }
 
-void checkWidth(const Where &at, const std::string &text, std::size_t limit, const std::string &what,
-                Findings &findings)
+void checkWidth(
+    const Where &at, const std::string &text, std::size_t limit, const std::string &what, Findings &findings)
 {
     const std::size_t w = width(text);
     if (w != std::string::npos && w > limit)
-        findings.add(at, "width", what + " of " + std::to_string(w) + " characters (at most " +
-                                      std::to_string(limit) + ")");
+        findings.add(at, "width",
+            what + " of " + std::to_string(w) + " characters (at most " + std::to_string(limit) + ")");
 }
 
-std::string twoDigits(int n)
+using Keys = std::map<std::string, Where>;
+
+// Walks the files record by record: checks the characters, that only blank
+// lines stand between records, and the keys; `readRecord(file, i, key,
+// keyAt)` reads each record's body from line index `i` on.
+template <typename ReadRecord>
+void walkRecords(const std::vector<SourceFile> &files, const std::regex &keyPattern, Keys &keys,
+    Findings &findings, ReadRecord readRecord)
 {
-    return std::string{char('0' + n / 10), char('0' + n % 10)};
-}
-
-} // namespace
-
-std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files)
-{
-    Findings findings;
-    static const std::regex keyPattern(R"(\*(?:(0[1-9]|1[0-2])(0\d|10)|I0(0\d|10)))");
-    static const std::regex menuEntry(R"(^\s*Pág\.\s*(\d+)\b)");
-    std::map<std::string, Where> keys;
-    std::map<std::string, std::set<int>> menuPromises; // menu key -> pages named
-    std::map<std::string, Where> menuAt;
-
     for (const SourceFile &file : files) {
         checkCharacters(file, findings);
         std::size_t i = 0;
@@ -91,6 +84,29 @@ std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files)
             }
             if (!keys.emplace(line, keyAt).second)
                 findings.add(keyAt, "key", line + " is used twice");
+            readRecord(file, i, line, keyAt);
+        }
+    }
+}
+
+std::string twoDigits(int n)
+{
+    return std::string{char('0' + n / 10), char('0' + n % 10)};
+}
+
+} // namespace
+
+std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files)
+{
+    Findings findings;
+    static const std::regex keyPattern(R"(\*(?:(0[1-9]|1[0-2])(0\d|10)|I0(0\d|10)))");
+    static const std::regex menuEntry(R"(^\s*Pág\.\s*(\d+)\b)");
+    Keys keys;
+    std::map<std::string, std::set<int>> menuPromises; // menu key -> pages named
+    std::map<std::string, Where> menuAt;
+
+    walkRecords(files, keyPattern, keys, findings,
+        [&](const SourceFile &file, std::size_t &i, const std::string &line, const Where &keyAt) {
             const bool menu = line[1] != 'I' && line.compare(3, 2, "00") == 0;
             if (menu)
                 menuAt.emplace(line, keyAt);
@@ -124,8 +140,7 @@ std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files)
             }
             if (!closed)
                 findings.add(keyAt, "end", "record " + line + " is not closed by \"@\"");
-        }
-    }
+        });
 
     auto has = [&keys](const std::string &key) { return keys.count(key) != 0; };
     const Where course{nullptr, 0};
@@ -154,8 +169,8 @@ std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files)
         }
         for (int page : named) {
             if (page < 1 || page > 10 || !has(prefix + twoDigits(page)))
-                findings.add(menuAt[menu], "menu", "the menu names page " + std::to_string(page) +
-                                                       ", which does not exist");
+                findings.add(menuAt[menu], "menu",
+                    "the menu names page " + std::to_string(page) + ", which does not exist");
         }
     }
     return findings.list;
@@ -165,27 +180,15 @@ std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files)
 {
     Findings findings;
     static const std::regex keyPattern(R"(\*(0\d|1[0-2])(0[1-9]|10))");
-    std::map<std::string, Where> keys;
+    Keys keys;
     std::set<std::string> readingLessons;
 
-    for (const SourceFile &file : files) {
-        checkCharacters(file, findings);
-        std::size_t i = 0;
-        while (i < file.lines.size()) {
-            const std::string &line = file.lines[i++];
-            if (blank(line))
-                continue;
-            const Where keyAt{&file, i};
-            if (!std::regex_match(line, keyPattern)) {
-                findings.add(keyAt, "outside", "only blank lines and records may stand here");
-                continue;
-            }
-            if (!keys.emplace(line, keyAt).second)
-                findings.add(keyAt, "key", line + " is used twice");
+    walkRecords(files, keyPattern, keys, findings,
+        [&](const SourceFile &file, std::size_t &i, const std::string &line, const Where &keyAt) {
             const std::string kind = i < file.lines.size() ? file.lines[i++] : std::string();
             if (kind != "*D" && kind != "*L") {
                 findings.add({&file, i}, "kind", "the kind line is \"*D\" or \"*L\"");
-                continue;
+                return;
             }
             if (kind == "*L")
                 readingLessons.insert(line.substr(1, 2));
@@ -209,12 +212,13 @@ std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files)
             }
             if (!closed) {
                 findings.add(keyAt, "end", "block " + line + " is not closed by \"@@\"");
-                continue;
+                return;
             }
             if (kind == "*D") {
                 if (body.size() % 2 != 0 || body.size() < 2 || body.size() > 24)
-                    findings.add(keyAt, "drill", "a drill has an even number of lines, 2 to 24 (it has " +
-                                                     std::to_string(body.size()) + ")");
+                    findings.add(keyAt, "drill",
+                        "a drill has an even number of lines, 2 to 24 (it has " + std::to_string(body.size())
+                            + ")");
                 for (const Where &at : body) {
                     const std::string &text = file.lines[at.line - 1];
                     if (blank(text))
@@ -225,8 +229,7 @@ std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files)
                 for (const Where &at : body)
                     checkWidth(at, file.lines[at.line - 1], kReadingLineWidth, "line", findings);
             }
-        }
-    }
+        });
 
     auto has = [&keys](const std::string &key) { return keys.count(key) != 0; };
     const Where course{nullptr, 0};
