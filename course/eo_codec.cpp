@@ -1,6 +1,7 @@
 #include "eo_codec.h"
 
 #include <array>
+#include <cstdio>
 
 namespace course {
 
@@ -102,6 +103,27 @@ std::string eoBytesToUtf8(std::string_view bytes)
     for (char byte : bytes)
         appendUtf8(out, eoByteToUnicode(static_cast<unsigned char>(byte)));
     return out;
+}
+
+std::vector<std::string_view> splitSourceLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string codePointName(char32_t ch)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(ch));
+    return name;
 }
 
 std::optional<std::string> encodeUtf8Line(std::string_view utf8, EncodeFailure *failure)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace course {
 
@@ -21,6 +22,13 @@ struct EncodeFailure {
     std::size_t column = 0; // 1-based character position in the line
     char32_t character = 0; // the character with no byte (0xFFFD: broken UTF-8)
 };
+
+// The lines of a UTF-8 source, split at LF: a last line without LF counts,
+// a final LF opens no further line, a CR stays in its line.
+std::vector<std::string_view> splitSourceLines(std::string_view text);
+
+// "U+00E6": how messages about the sources name a character.
+std::string codePointName(char32_t ch);
 
 // Encodes one line of UTF-8 text. Control characters other than tab have no
 // byte: they would break the line structure of a course file.

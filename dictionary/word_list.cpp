@@ -3,19 +3,11 @@
 #include "eo_codec.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace dictionary {
 
 namespace {
-
-std::string codePoint(char32_t ch)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
-    return text;
-}
 
 std::optional<course::CourseText> encodeColumn(std::string_view utf8, const std::string &column,
                                                std::string &reason)
@@ -28,7 +20,7 @@ std::optional<course::CourseText> encodeColumn(std::string_view utf8, const std:
     auto bytes = course::encodeUtf8Line(utf8, &failure);
     if (!bytes) {
         reason = column + ": character " + std::to_string(failure.column) + " (" +
-                 codePoint(failure.character) + ") has no course text byte";
+                 course::codePointName(failure.character) + ") has no course text byte";
     }
     return bytes;
 }
@@ -57,18 +49,13 @@ WordList parseWordList(std::string_view utf8)
 {
     WordList list;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < utf8.size()) {
-        std::size_t end = utf8.find('\n', start);
-        if (end == std::string_view::npos)
-            end = utf8.size();
+    for (std::string_view line : course::splitSourceLines(utf8)) {
         ++lineNumber;
         std::string reason;
-        if (auto row = parseLine(utf8.substr(start, end - start), reason))
+        if (auto row = parseLine(line, reason))
             list.rows.push_back(std::move(*row));
         else
             list.faults.push_back({lineNumber, std::move(reason)});
-        start = end + 1;
     }
     return list;
 }

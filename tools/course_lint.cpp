@@ -258,11 +258,13 @@ SourceFile readSource(const std::string &path)
 {
     SourceFile file{path, {}};
     std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string content = read.str();
+    for (std::string_view line : course::splitSourceLines(content)) {
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        file.lines.push_back(line);
+            line.remove_suffix(1);
+        file.lines.emplace_back(line);
     }
     return file;
 }

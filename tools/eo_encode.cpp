@@ -3,7 +3,6 @@
 // Usage: eo_encode OUTPUT SOURCE...
 #include "eo_codec.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,27 +23,19 @@ bool encodeSource(const std::string &path, std::string &out)
 
     bool ok = true;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos)
-            end = content.size();
-        std::string_view line(content.data() + start, end - start);
+    for (std::string_view line : course::splitSourceLines(content)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        ++lineNumber;
         course::EncodeFailure failure;
         if (auto bytes = course::encodeUtf8Line(line, &failure)) {
             out += *bytes;
             out += "\r\n";
         } else {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(failure.character));
-            std::cerr << path << ":" << lineNumber << ":" << failure.column << ": character " << code
-                      << " has no byte in the course encoding\n";
+            std::cerr << path << ":" << lineNumber << ":" << failure.column << ": character "
+                      << course::codePointName(failure.character) << " has no byte in the course encoding\n";
             ok = false;
         }
-        start = end + 1;
     }
     return ok;
 }

@@ -11,6 +11,7 @@
 #include "end_request.h"
 #include "exercise_file.h"
 #include "program.h"
+#include "learner_actions.h"
 #include "lesson_file.h"
 #include "program_fixture.h"
 #include "startup_check.h"
@@ -45,24 +46,6 @@ protected:
             std::ofstream file(folder->path() / name, std::ios::binary | std::ios::app);
             file << "abc";
         }
-    }
-
-    // Runs `run` (by default the main loop); true when it returned by itself
-    // because the end was taken up. A timer stops a loop that would run on,
-    // so that the test fails instead of hanging. (It stops it with exit():
-    // quit() asks the windows to close first, and the main window refuses.)
-    static bool endsByItself(const std::function<void()> &run = [] { toolkit::EndRequest::runMainLoop(); })
-    {
-        bool stopped = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&stopped] {
-            stopped = true;
-            QCoreApplication::exit(1);
-        });
-        guard.start(10'000);
-        run();
-        return !stopped && toolkit::EndRequest::isTaken();
     }
 
     // Lets everything posted at start-up be taken up, as the main loop's
@@ -172,7 +155,7 @@ TEST_F(ProgramStartAsMainDoes, AnAlteredFileEndsTheProgramFromTheMainLoop)
 
 // Closes the program's real boxes as a learner does, with Enter, and keeps
 // what each showed.
-class Learner : public QObject {
+class Learner {
 public:
     struct SeenBox {
         QMessageBox::Icon icon;
@@ -180,25 +163,16 @@ public:
         QString text;
     };
 
-    Learner()
-    {
-        connect(&look_, &QTimer::timeout, this, &Learner::closeOpenBox);
-        look_.start(20);
-    }
-
     std::vector<SeenBox> seen;
 
 private:
-    void closeOpenBox()
+    void answer(QMessageBox *box)
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
         seen.push_back({box->icon(), box->windowTitle(), box->text()});
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    QTimer look_;
+    ModalBoxAnswerer answerer_{[this](QMessageBox *box) { answer(box); }, ModalBoxAnswerer::Boxes::Every};
 };
 
 class ProgramStartWithRealBoxes : public ProgramStartBase {

@@ -3,6 +3,7 @@
 #include "UEkzerco.h"
 #include "edit_drop_down.h"
 #include "exercise_file.h"
+#include "learner_actions.h"
 #include "option_group.h"
 #include "program_fixture.h"
 
@@ -35,18 +36,7 @@ protected:
         return frmEkzerco->findChild<T *>(QString::fromLatin1(name));
     }
 
-    static void chooseLesson(int lesson)
-    {
-        auto *box = part<toolkit::EditDropDown>("ComboBox1");
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
-        QAbstractItemView *list = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int row = 0; row < lesson - 1; ++row)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
-    }
+    static void chooseLesson(int lesson) { chooseListRow(part<toolkit::EditDropDown>("ComboBox1"), lesson - 1); }
 
     static void chooseSequence(int sequence)
     {

@@ -6,6 +6,7 @@
 #include "eo_display.h"
 #include "exercise_file.h"
 #include "edit_drop_down.h"
+#include "learner_actions.h"
 #include "option_group.h"
 #include "scratch_dir.h"
 
@@ -93,21 +94,10 @@ protected:
     QPlainTextEdit *text() const { return part<QPlainTextEdit>("Memo1"); }
     QColor answerColour() const { return answer()->palette().color(QPalette::Text); }
 
-    // Opens the drop-down's list with a click on its arrow and takes the
-    // lesson's entry with the keys (the list ignores a click right after
-    // it has opened).
     void chooseLesson(int lesson)
     {
         toolkit::EditDropDown *box = lessons();
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
-        QAbstractItemView *list = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int row = 0; row < lesson - 1; ++row)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentIndex().row(), lesson - 1);
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+        chooseListRow(box, lesson - 1);
         ASSERT_EQ(box->currentIndex(), lesson - 1);
         ASSERT_EQ(box->currentText(), box->itemText(lesson - 1));
     }
@@ -424,18 +414,12 @@ TEST_F(ExercisesWindow, NoLessonChosenWithTheRealMessageBox)
     writeExercises(drill("*0003", "zero", 2));
     QString title, shown;
     bool readBeforeClosed = true;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
+    ModalBoxAnswerer learner([&](QMessageBox *box) {
         title = box->windowTitle();
         shown = box->text();
         readBeforeClosed = question()->text() != " "; // the reading waits for the box
         QTest::keyClick(box, Qt::Key_Return);
     });
-    closer.start(10);
     chooseSequence(3);
     EXPECT_EQ(title, "Tarbo - Pelmira Kurso de Esperanto");
     EXPECT_EQ(shown, "Escolha primeiro a lição antes da seqüência de exercícios");
@@ -554,17 +538,11 @@ TEST_F(ExercisesWindow, AMissingFileWithTheRealErrorReport)
     toolkit::setBoxInterceptor({});
     QString shown;
     bool hadErrorIcon = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
+    ModalBoxAnswerer learner([&](QMessageBox *box) {
         shown = box->text();
         hadErrorIcon = box->icon() == QMessageBox::Critical;
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    closer.start(10);
     chooseLesson(1);
     chooseSequence(1);
     EXPECT_EQ(shown, "File not found.");

@@ -15,24 +15,7 @@
 
 namespace {
 
-class MainWindow : public ProgramTest {
-protected:
-    // Runs the main loop as the program does; fails rather than hangs when
-    // the loop does not end by itself.
-    static bool mainLoopEnds()
-    {
-        bool timedOut = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
-            timedOut = true;
-            QCoreApplication::exit(1);
-        });
-        guard.start(10000);
-        toolkit::EndRequest::runMainLoop();
-        return !timedOut && toolkit::EndRequest::isTaken();
-    }
-};
+class MainWindow : public ProgramTest {};
 
 TEST_F(MainWindow, ComesUpWithTheInformationWindowInFront)
 {
@@ -142,20 +125,20 @@ TEST_F(MainWindow, SairEndsTheProgram)
 {
     trigger("Sair3");
     EXPECT_FALSE(toolkit::EndRequest::isTaken()); // the request does not interrupt its handler
-    EXPECT_TRUE(mainLoopEnds());
+    EXPECT_TRUE(endsByItself());
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgram)
 {
     frmKurso->close();
     EXPECT_TRUE(frmKurso->isVisible()); // not hidden: it goes when the program ends
-    EXPECT_TRUE(mainLoopEnds());
+    EXPECT_TRUE(endsByItself());
 }
 
 TEST_F(MainWindow, ABoxOpenedAfterTheEndWasTakenUpClosesAtOnce)
 {
     trigger("Sair3");
-    ASSERT_TRUE(mainLoopEnds());
+    ASSERT_TRUE(endsByItself());
     trigger("PortugusEsperanto1");
     EXPECT_TRUE(recorder->messages().empty());
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 void ProgramTest::SetUp()
 {
@@ -40,6 +41,25 @@ QObject *findProgramObject(const QString &name)
     if (frmKurso->objectName() == name)
         return frmKurso;
     return frmKurso->findChild<QObject *>(name);
+}
+
+bool ProgramTest::endsByItself(const std::function<void()> &run)
+{
+    bool stopped = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&stopped] {
+        stopped = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(10'000);
+    run();
+    return !stopped && toolkit::EndRequest::isTaken();
+}
+
+void ProgramTest::defaultMainLoop()
+{
+    toolkit::EndRequest::runMainLoop();
 }
 
 void ProgramTest::trigger(const char *actionName)

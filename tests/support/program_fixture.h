@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 // The whole program started as at a real start (all five windows, moved and
@@ -31,6 +32,13 @@ protected:
 
     // Triggers a menu item as a learner's click on it does.
     static void trigger(const char *actionName);
+
+    // Runs `run` (by default the main loop, as the program does); true when
+    // it returned by itself because the end was taken up. A timer stops a
+    // loop that would run on, so the test fails instead of hanging (with
+    // exit(): quit() asks the windows to close, and the main window refuses).
+    static bool endsByItself(const std::function<void()> &run = defaultMainLoop);
+    static void defaultMainLoop();
 
     bool startAutomatically = true;
     std::unique_ptr<ScratchDir> folder;

@@ -1,4 +1,5 @@
 #include "box_recorder.h"
+#include "learner_actions.h"
 #include "edit_drop_down.h"
 #include "end_request.h"
 #include "file_error.h"
@@ -42,9 +43,7 @@ TEST(MessageBox, TheRealBoxCarriesTheTitleAndClosesWithEnter)
     QGuiApplication::setApplicationDisplayName("Tarbo - Pelmira Kurso de Esperanto");
     QString title, text;
     bool hadIcon = true;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    ModalBoxAnswerer learner([&](QMessageBox *box) {
         title = box->windowTitle();
         text = box->text();
         hadIcon = box->icon() != QMessageBox::NoIcon;
