@@ -9,11 +9,14 @@
 # Safe to run again: only missing packages are installed, builds are reused.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Repeated builds on one machine, in any clone, share the compiler's cache:
+# paths inside the clone are hashed relative to it.
+export CCACHE_BASEDIR="$PWD"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
           librsvg2-bin desktop-file-utils appstream
-          libespeak-ng-dev espeak-ng-data qt6-multimedia-dev qt6-translations-l10n)
+          libespeak-ng-dev espeak-ng-data qt6-multimedia-dev qt6-translations-l10n ccache)
 # What making and checking the Debian package needs besides.
 package_tools=(dpkg-dev file lintian)
 # What checking the house style needs besides.
@@ -37,7 +40,8 @@ install_missing() { # extra packages...
 configure() { # build folder, extra cmake options...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DTARBO_WERROR="${TARBO_WERROR:-OFF}" "$@"
+    cmake -S . -B "$dir" -G Ninja -DTARBO_WERROR="${TARBO_WERROR:-OFF}" \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
 }
 
 build() { # build folder, extra cmake options...
