@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""How well the course and the built-in dictionary cover each other.
+"""How well the course, the built-in dictionary and the course glossary cover each other.
 
 Lists the Esperanto words of the course sources (texts/leciono, texts/ekzercoj)
-that the dictionary (layouts/vortaro.tsv) does not explain, and the dictionary's
-words that the course never uses, then prints the two figures.
+that neither the dictionary (dictionary/vortaro.tsv, or layouts/vortaro.tsv in
+older checkouts) nor the course glossary (texts/glosaro/vortoj.tsv) explains,
+the dictionary's words that the course never uses and the glossary's words that
+the course never uses, then prints the figures. Names listed in
+texts/glosaro/nomoj.tsv are left out of the missing words.
 
 Run from the repository root:
 
@@ -16,13 +19,19 @@ Esperanto on the same lines, so each line is cut into pieces (columns, quoted
 words, the two sides of "word — meaning") and a piece counts as Esperanto when
 its Esperanto clues outweigh its Portuguese ones. Word forms are reduced by
 rule: the endings -j and -n, the verb endings, the pronouns and correlatives,
-elision; a root the dictionary lacks is taken apart into its affixes and into
-the roots of a compound. A word counts as explained when every part is in the
-dictionary; a word that only appears capitalised in mid-sentence is a name and
-is left out. Expect a little noise both ways.
+elision; a root the dictionary and glossary lack is taken apart into its
+affixes and into the roots of a compound. A word counts as explained when every
+part is in the dictionary or the glossary; a listed name, or a word that only
+appears capitalised in mid-sentence, is a name and is left out. Expect a little
+noise both ways.
+
+The glossary is also checked: three columns, a lesson from 0 to 12, the
+Esperanto alphabetical order, no word twice and no dictionary headword. Its
+problems are listed first and make the exit status 1.
 """
 
 import argparse
+import os
 import re
 import sys
 import unicodedata
@@ -52,6 +61,10 @@ COMPOUND_HEADS = {
     "ĉi", "tiu",
 } | set(NUMBERS)
 
+# Official affixes the fixed dictionary rows lack; the word analysis knows them.
+EXTRA_PREFIXES = ("ge", "pra", "re")
+EXTRA_SUFFIXES = ("obl", "op")
+
 # Frequent Portuguese words that are not Esperanto (or are too short to tell).
 PT_WORDS = set("""
 a o as os um uma uns umas e é ao aos à às do dos das no nos na nas num numa
@@ -75,16 +88,50 @@ def nfc(text):
     return unicodedata.normalize("NFC", text)
 
 
+def read_rows(path):
+    """The lines of a glossary file, None for a comment or blank line (so
+    that line numbers stay right)."""
+    for line in path.read_text(encoding="utf-8").splitlines():
+        line = nfc(line.rstrip("\r"))
+        yield None if not line.strip() or line.startswith("#") else line
+
+
+def read_names(path, headwords):
+    """The listed names (lowercase) and the problems of their file."""
+    names, problems = {}, []
+    previous = None
+    for number, raw in enumerate(read_rows(path), 1):
+        if raw is None:
+            continue
+        columns = raw.split("\t")
+        if len(columns) != 3 or not all(c.strip() == c and c for c in columns):
+            problems.append((number, "want Name<TAB>what it is<TAB>lesson, no blank column or stray space"))
+            continue
+        name, _, lesson = columns
+        if not lesson.isdigit() or not 0 <= int(lesson) <= 12:
+            problems.append((number, f"lesson {lesson!r} is not 0 to 12"))
+        if name.lower() in headwords:
+            problems.append((number, f"{name} is a dictionary headword"))
+        if name.lower() in names:
+            problems.append((number, f"{name} already on line {names[name.lower()]}"))
+        if previous is not None and sort_key(name) < sort_key(previous):
+            problems.append((number, f"{name} is out of order (after {previous})"))
+        previous = name
+        names.setdefault(name.lower(), number)
+    return set(names), problems
+
+
 class Dictionary:
-    """The word list, with the lookups the reduction needs."""
+    """The word list and the glossary, with the lookups the reduction needs."""
 
     def __init__(self, path):
         self.entries = []  # (headword as written, meaning)
+        self.glossary = []  # (word, meaning, lesson) of the course glossary
         self.exact = defaultdict(set)  # lowercase word -> headwords
         self.roots = defaultdict(set)  # root of an inflecting headword -> headwords
         self.invariables = defaultdict(set)  # word without ending -> headwords
-        self.prefixes = {}  # "mal" -> "mal~"
-        self.suffixes = {}  # "ej" -> "~ej"
+        self.prefixes = {f"{p}": f"{p}~" for p in EXTRA_PREFIXES}  # "mal" -> "mal~"
+        self.suffixes = {f"{s}": f"~{s}" for s in EXTRA_SUFFIXES}  # "ej" -> "~ej"
         self.endings = {}  # "as" -> "~as"
         for raw in path.read_text(encoding="utf-8").splitlines():
             if not raw.strip():
@@ -93,23 +140,56 @@ class Dictionary:
             head = head.strip()
             meaning = meaning.strip()
             self.entries.append((head, meaning))
-            if head.startswith("~") or meaning.startswith("[term"):
-                if meaning.startswith("[term"):
-                    self.endings[head.lstrip("~")] = head
-                else:
-                    self.suffixes[head.lstrip("~")] = head
+            self.add(head, meaning)
+
+    def add_glossary(self, path):
+        """Reads the glossary's rows; returns its problems as (line, text)."""
+        problems = []
+        seen = {}
+        headwords = {nfc(head).lower() for head, _ in self.entries}
+        previous = None
+        for number, raw in enumerate(read_rows(path), 1):
+            if raw is None:
                 continue
-            if head.endswith("~"):
-                self.prefixes[head.rstrip("~")] = head
+            columns = raw.split("\t")
+            if len(columns) != 3 or not all(c.strip() == c and c for c in columns):
+                problems.append((number, "want word<TAB>meaning<TAB>lesson, no blank column or stray space"))
                 continue
-            word = head.rstrip("!").lower()
-            self.exact[word].add(head)
-            if CORRELATIVE.match(word) or word in VOWEL_FINAL_INVARIABLES:
-                self.invariables[word].add(head)
-            elif word[-1] in "oaei":
-                self.roots[word[:-1]].add(head)
+            word, meaning, lesson = columns
+            if not lesson.isdigit() or not 0 <= int(lesson) <= 12:
+                problems.append((number, f"lesson {lesson!r} is not 0 to 12"))
+            low = word.lower()
+            if low in headwords:
+                problems.append((number, f"{word} is a dictionary headword"))
+            if low in seen:
+                problems.append((number, f"{word} already on line {seen[low]}"))
+            seen.setdefault(low, number)
+            if previous is not None and sort_key(word) < sort_key(previous):
+                problems.append((number, f"{word} is out of order (after {previous})"))
+            previous = word
+            self.glossary.append((word, meaning, lesson))
+            self.add(word, meaning)
+        return problems
+
+    def add(self, head, meaning):
+        """Makes a headword findable by the reduction."""
+        if head.startswith("~") or meaning.startswith("[term"):
+            if meaning.startswith("[term"):
+                self.endings[head.lstrip("~")] = head
             else:
-                self.invariables[word].add(head)
+                self.suffixes[head.lstrip("~")] = head
+            return
+        if head.endswith("~"):
+            self.prefixes[head.rstrip("~")] = head
+            return
+        word = head.rstrip("!").lower()
+        self.exact[word].add(head)
+        if CORRELATIVE.match(word) or word in VOWEL_FINAL_INVARIABLES:
+            self.invariables[word].add(head)
+        elif word[-1] in "oaei":
+            self.roots[word[:-1]].add(head)
+        else:
+            self.invariables[word].add(head)
 
 
 def sort_key(word):
@@ -436,7 +516,21 @@ def main():
     parser.add_argument("--names", action="store_true", help="also list the names left out")
     args = parser.parse_args()
 
-    dictionary = Dictionary(args.root / "layouts" / "vortaro.tsv")
+    # The word list moved from layouts/ to dictionary/; read either.
+    word_list = args.root / "dictionary" / "vortaro.tsv"
+    if not word_list.exists():
+        word_list = args.root / "layouts" / "vortaro.tsv"
+    dictionary = Dictionary(word_list)
+    glossary = args.root / "texts" / "glosaro"
+    problems = []
+    if (glossary / "vortoj.tsv").exists():
+        problems += [(f"texts/glosaro/vortoj.tsv:{n}", text)
+                     for n, text in dictionary.add_glossary(glossary / "vortoj.tsv")]
+    listed_names = set()
+    if (glossary / "nomoj.tsv").exists():
+        headwords = {nfc(head).lower() for head, _ in dictionary.entries}
+        listed_names, name_problems = read_names(glossary / "nomoj.tsv", headwords)
+        problems += [(f"texts/glosaro/nomoj.tsv:{n}", text) for n, text in name_problems]
     counter = Counter(dictionary)
     lines = list(course_lines(args.root))
     for _, _, text in lines:
@@ -450,6 +544,9 @@ def main():
     # small letters is a name (Paŭlo, Tokio).
     missing = {}
     for form, places in counter.missing.items():
+        if form in listed_names:
+            counter.names[form] += len(places)
+            continue
         if all(token[:1].isupper() and token.lower() not in counter.lower_seen
                and token.lower() in counter.capital_inside for _, token in places):
             counter.names[form] += len(places)
@@ -467,9 +564,14 @@ def main():
     unused = [(head, meaning) for head, meaning in dictionary.entries if head not in counter.used]
     unused_heads = sorted({head for head, _ in unused}, key=sort_key)
     meanings = dict(unused)
+    unused_glossary = [(word, meaning) for word, meaning, _ in dictionary.glossary if word not in counter.used]
 
+    for place, text in problems:
+        print(f"{place}: {text}")
+    if problems:
+        print()
     if not args.figures:
-        print(f"Course words missing from the dictionary ({len(missing)}):")
+        print(f"Course words missing from the dictionary and glossary ({len(missing)}):")
         for form in sorted(missing, key=sort_key):
             places = missing[form]
             print(f"  {form:<18} {len(places):>3}x  first at {places[0][0]} ({places[0][1]})")
@@ -477,15 +579,28 @@ def main():
         print(f"Dictionary words the course never uses ({len(unused_heads)}):")
         for head in unused_heads:
             print(f"  {head:<18} {meanings[head]}")
+        print()
+        print(f"Glossary words the course never uses ({len(unused_glossary)}):")
+        for word, meaning in unused_glossary:
+            print(f"  {word:<18} {meaning}")
         if args.names:
             print()
             print(f"Names left out ({len(counter.names)}):")
             print("  " + ", ".join(sorted(counter.names, key=sort_key)))
         print()
-    print(f"Course words missing from the dictionary: {len(missing)}")
+    print(f"Course words missing from the dictionary and glossary: {len(missing)}")
     print(f"Dictionary words the course never uses: {len(unused_heads)}")
-    return 0
+    print(f"Glossary words the course never uses: {len(unused_glossary)}")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        status = main()
+        sys.stdout.flush()
+    except BrokenPipeError:
+        # The reader stopped early (| head): no traceback. Point stdout at
+        # nothing so that the interpreter's own flush at exit stays quiet.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        status = 1
+    sys.exit(status)
