@@ -61,8 +61,7 @@ COMPOUND_HEADS = {
     "ĉi", "tiu",
 } | set(NUMBERS)
 
-# Official affixes the fixed dictionary rows lack; the word analysis knows them.
-EXTRA_PREFIXES = ("ge", "pra", "re")
+# Official suffixes the fixed dictionary rows lack; the word analysis knows them.
 EXTRA_SUFFIXES = ("obl", "op")
 
 # Frequent Portuguese words that are not Esperanto (or are too short to tell).
@@ -130,8 +129,8 @@ class Dictionary:
         self.exact = defaultdict(set)  # lowercase word -> headwords
         self.roots = defaultdict(set)  # root of an inflecting headword -> headwords
         self.invariables = defaultdict(set)  # word without ending -> headwords
-        self.prefixes = {f"{p}": f"{p}~" for p in EXTRA_PREFIXES}  # "mal" -> "mal~"
-        self.suffixes = {f"{s}": f"~{s}" for s in EXTRA_SUFFIXES}  # "ej" -> "~ej"
+        self.prefixes = {}  # "mal" -> "mal~"
+        self.suffixes = {suffix: f"~{suffix}" for suffix in EXTRA_SUFFIXES}  # "ej" -> "~ej"
         self.endings = {}  # "as" -> "~as"
         for raw in path.read_text(encoding="utf-8").splitlines():
             if not raw.strip():
@@ -243,6 +242,10 @@ class Reducer:
                 endings = {d.endings[e] for e in ending if e in d.endings}
                 direct = stem in d.roots or stem in d.invariables
                 return Reduction(used | endings, direct=direct)
+        if len(w) >= 4 and w[-1] not in "oaeiu":
+            used = self.root(w)  # an invariable compound: naŭdek, antaŭhieraŭ
+            if used is not None:
+                return Reduction(used)
         for stem, ending, form in inflections(w):
             if len(stem) >= 2:
                 return Reduction(missing=form)
