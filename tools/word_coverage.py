@@ -280,8 +280,8 @@ class Reducer:
                 first = set(d.roots[head])
             elif head in COMPOUND_HEADS and head in d.exact:
                 first = set(d.exact[head])
-            elif head.endswith("o") and head[:-1] in d.roots and len(head) > 3:
-                first = set(d.roots[head[:-1]])  # a joining -o-: lernolibro
+            elif head.endswith(("o", "e")) and head[:-1] in d.roots and len(head) > 3:
+                first = set(d.roots[head[:-1]])  # a joining vowel: lernolibro, pruntepreni
             else:
                 continue
             if head in NUMBERS and tail in NUMBERS:
@@ -292,6 +292,23 @@ class Reducer:
             if rest is not None:
                 return first | rest
         return None
+
+    def parts(self, word):
+        """The headwords a word of the lists is built from, the word's own
+        row hidden (okulvitro: okulo, vitro); empty when it is a root."""
+        d = self.d
+        low = word.lower()
+        stem = low[:-1] if low[-1] in "oaei" and low in d.exact and low[:-1] in d.roots else low
+        hidden_root = d.roots.pop(stem, None)
+        hidden_word = d.invariables.pop(low, None)
+        try:
+            used = self.root(stem) if len(stem) >= 4 else None
+        finally:
+            if hidden_root is not None:
+                d.roots[stem] = hidden_root
+            if hidden_word is not None:
+                d.invariables[low] = hidden_word
+        return used or set()
 
 
 def inflections(w):
@@ -564,6 +581,15 @@ def main():
 
     # The grammatical endings are used by every sentence.
     counter.used |= set(dictionary.endings.values())
+    # A glossary root that only the course's derived words use (vitro for
+    # okulvitro, which has its own row) is used too, and so is a dictionary word
+    # that only a glossary row holds (fraŭlo in fraŭlino).
+    pending = [word for word, _, _ in dictionary.glossary if word in counter.used]
+    while pending:
+        for head in counter.reducer.parts(pending.pop()):
+            if head not in counter.used:
+                counter.used.add(head)
+                pending.append(head)
     unused = [(head, meaning) for head, meaning in dictionary.entries if head not in counter.used]
     unused_heads = sorted({head for head, _ in unused}, key=sort_key)
     meanings = dict(unused)
