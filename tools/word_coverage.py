@@ -109,7 +109,7 @@ def read_names(path, headwords):
         name, _, lesson = columns
         if not lesson.isdigit() or not 0 <= int(lesson) <= 12:
             problems.append((number, f"lesson {lesson!r} is not 0 to 12"))
-        if name.lower() in headwords:
+        if name in headwords:  # Klara the name, klara the headword: both fine
             problems.append((number, f"{name} is a dictionary headword"))
         if name.lower() in names:
             problems.append((number, f"{name} already on line {names[name.lower()]}"))
@@ -117,7 +117,10 @@ def read_names(path, headwords):
             problems.append((number, f"{name} is out of order (after {previous})"))
         previous = name
         names.setdefault(name.lower(), number)
-    return set(names), problems
+    # The course's words are cut at hyphens, so Rio-de-Ĵanejro is met as Rio
+    # and Ĵanejro (de is a word of its own).
+    parts = {part for name in names for part in name.split("-") if len(part) >= 3}
+    return set(names) | parts, problems
 
 
 class Dictionary:
@@ -410,7 +413,7 @@ class Counter:
             or low in PT_WORDS
             or "ch" in low
             or "lh" in low
-            or low.endswith(("mente", "inho", "inha"))
+            or low.endswith(("mente", "inho", "inha", "eira", "eiro", "eiras", "eiros"))
             or (low in self.pt_vocabulary and not any(ch in EO_ONLY for ch in low))
         )
 
@@ -548,7 +551,7 @@ def main():
                      for n, text in dictionary.add_glossary(glossary / "vortoj.tsv")]
     listed_names = set()
     if (glossary / "nomoj.tsv").exists():
-        headwords = {nfc(head).lower() for head, _ in dictionary.entries}
+        headwords = {nfc(head) for head, _ in dictionary.entries}
         listed_names, name_problems = read_names(glossary / "nomoj.tsv", headwords)
         problems += [(f"texts/glosaro/nomoj.tsv:{n}", text) for n, text in name_problems]
     counter = Counter(dictionary)
