@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""How well the course and the built-in dictionary cover each other.
+"""How well the course, the built-in dictionary and the course glossary cover each other.
 
 Lists the Esperanto words of the course sources (texts/leciono, texts/ekzercoj)
-that the dictionary (layouts/vortaro.tsv) does not explain, and the dictionary's
-words that the course never uses, then prints the two figures.
+that neither the dictionary (dictionary/vortaro.tsv, or layouts/vortaro.tsv in
+older checkouts) nor the course glossary (texts/glosaro/vortoj.tsv) explains,
+the dictionary's words that the course never uses and the glossary's words that
+the course never uses, then prints the figures. Names listed in
+texts/glosaro/nomoj.tsv are left out of the missing words.
 
 Run from the repository root:
 
@@ -16,13 +19,19 @@ Esperanto on the same lines, so each line is cut into pieces (columns, quoted
 words, the two sides of "word — meaning") and a piece counts as Esperanto when
 its Esperanto clues outweigh its Portuguese ones. Word forms are reduced by
 rule: the endings -j and -n, the verb endings, the pronouns and correlatives,
-elision; a root the dictionary lacks is taken apart into its affixes and into
-the roots of a compound. A word counts as explained when every part is in the
-dictionary; a word that only appears capitalised in mid-sentence is a name and
-is left out. Expect a little noise both ways.
+elision; a root the dictionary and glossary lack is taken apart into its
+affixes and into the roots of a compound. A word counts as explained when every
+part is in the dictionary or the glossary; a listed name, or a word that only
+appears capitalised in mid-sentence, is a name and is left out. Expect a little
+noise both ways.
+
+The glossary is also checked: three columns, a lesson from 0 to 12, the
+Esperanto alphabetical order, no word twice and no dictionary headword. Its
+problems are listed first and make the exit status 1.
 """
 
 import argparse
+import os
 import re
 import sys
 import unicodedata
@@ -52,6 +61,9 @@ COMPOUND_HEADS = {
     "ĉi", "tiu",
 } | set(NUMBERS)
 
+# Official suffixes the fixed dictionary rows lack; the word analysis knows them.
+EXTRA_SUFFIXES = ("obl", "op")
+
 # Frequent Portuguese words that are not Esperanto (or are too short to tell).
 PT_WORDS = set("""
 a o as os um uma uns umas e é ao aos à às do dos das no nos na nas num numa
@@ -75,16 +87,53 @@ def nfc(text):
     return unicodedata.normalize("NFC", text)
 
 
+def read_rows(path):
+    """The lines of a glossary file, None for a comment or blank line (so
+    that line numbers stay right)."""
+    for line in path.read_text(encoding="utf-8").splitlines():
+        line = nfc(line.rstrip("\r"))
+        yield None if not line.strip() or line.startswith("#") else line
+
+
+def read_names(path, headwords):
+    """The listed names (lowercase) and the problems of their file."""
+    names, problems = {}, []
+    previous = None
+    for number, raw in enumerate(read_rows(path), 1):
+        if raw is None:
+            continue
+        columns = raw.split("\t")
+        if len(columns) != 3 or not all(c.strip() == c and c for c in columns):
+            problems.append((number, "want Name<TAB>what it is<TAB>lesson, no blank column or stray space"))
+            continue
+        name, _, lesson = columns
+        if not lesson.isdigit() or not 0 <= int(lesson) <= 12:
+            problems.append((number, f"lesson {lesson!r} is not 0 to 12"))
+        if name in headwords:  # Klara the name, klara the headword: both fine
+            problems.append((number, f"{name} is a dictionary headword"))
+        if name.lower() in names:
+            problems.append((number, f"{name} already on line {names[name.lower()]}"))
+        if previous is not None and sort_key(name) < sort_key(previous):
+            problems.append((number, f"{name} is out of order (after {previous})"))
+        previous = name
+        names.setdefault(name.lower(), number)
+    # The course's words are cut at hyphens, so Rio-de-Ĵanejro is met as Rio
+    # and Ĵanejro (de is a word of its own).
+    parts = {part for name in names for part in name.split("-") if len(part) >= 3}
+    return set(names) | parts, problems
+
+
 class Dictionary:
-    """The word list, with the lookups the reduction needs."""
+    """The word list and the glossary, with the lookups the reduction needs."""
 
     def __init__(self, path):
         self.entries = []  # (headword as written, meaning)
+        self.glossary = []  # (word, meaning, lesson) of the course glossary
         self.exact = defaultdict(set)  # lowercase word -> headwords
         self.roots = defaultdict(set)  # root of an inflecting headword -> headwords
         self.invariables = defaultdict(set)  # word without ending -> headwords
         self.prefixes = {}  # "mal" -> "mal~"
-        self.suffixes = {}  # "ej" -> "~ej"
+        self.suffixes = {suffix: f"~{suffix}" for suffix in EXTRA_SUFFIXES}  # "ej" -> "~ej"
         self.endings = {}  # "as" -> "~as"
         for raw in path.read_text(encoding="utf-8").splitlines():
             if not raw.strip():
@@ -93,23 +142,56 @@ class Dictionary:
             head = head.strip()
             meaning = meaning.strip()
             self.entries.append((head, meaning))
-            if head.startswith("~") or meaning.startswith("[term"):
-                if meaning.startswith("[term"):
-                    self.endings[head.lstrip("~")] = head
-                else:
-                    self.suffixes[head.lstrip("~")] = head
+            self.add(head, meaning)
+
+    def add_glossary(self, path):
+        """Reads the glossary's rows; returns its problems as (line, text)."""
+        problems = []
+        seen = {}
+        headwords = {nfc(head).lower() for head, _ in self.entries}
+        previous = None
+        for number, raw in enumerate(read_rows(path), 1):
+            if raw is None:
                 continue
-            if head.endswith("~"):
-                self.prefixes[head.rstrip("~")] = head
+            columns = raw.split("\t")
+            if len(columns) != 3 or not all(c.strip() == c and c for c in columns):
+                problems.append((number, "want word<TAB>meaning<TAB>lesson, no blank column or stray space"))
                 continue
-            word = head.rstrip("!").lower()
-            self.exact[word].add(head)
-            if CORRELATIVE.match(word) or word in VOWEL_FINAL_INVARIABLES:
-                self.invariables[word].add(head)
-            elif word[-1] in "oaei":
-                self.roots[word[:-1]].add(head)
+            word, meaning, lesson = columns
+            if not lesson.isdigit() or not 0 <= int(lesson) <= 12:
+                problems.append((number, f"lesson {lesson!r} is not 0 to 12"))
+            low = word.lower()
+            if low in headwords:
+                problems.append((number, f"{word} is a dictionary headword"))
+            if low in seen:
+                problems.append((number, f"{word} already on line {seen[low]}"))
+            seen.setdefault(low, number)
+            if previous is not None and sort_key(word) < sort_key(previous):
+                problems.append((number, f"{word} is out of order (after {previous})"))
+            previous = word
+            self.glossary.append((word, meaning, lesson))
+            self.add(word, meaning)
+        return problems
+
+    def add(self, head, meaning):
+        """Makes a headword findable by the reduction."""
+        if head.startswith("~") or meaning.startswith("[term"):
+            if meaning.startswith("[term"):
+                self.endings[head.lstrip("~")] = head
             else:
-                self.invariables[word].add(head)
+                self.suffixes[head.lstrip("~")] = head
+            return
+        if head.endswith("~"):
+            self.prefixes[head.rstrip("~")] = head
+            return
+        word = head.rstrip("!").lower()
+        self.exact[word].add(head)
+        if CORRELATIVE.match(word) or word in VOWEL_FINAL_INVARIABLES:
+            self.invariables[word].add(head)
+        elif word[-1] in "oaei":
+            self.roots[word[:-1]].add(head)
+        else:
+            self.invariables[word].add(head)
 
 
 def sort_key(word):
@@ -163,6 +245,10 @@ class Reducer:
                 endings = {d.endings[e] for e in ending if e in d.endings}
                 direct = stem in d.roots or stem in d.invariables
                 return Reduction(used | endings, direct=direct)
+        if len(w) >= 4 and w[-1] not in "oaeiu":
+            used = self.root(w)  # an invariable compound: naŭdek, antaŭhieraŭ
+            if used is not None:
+                return Reduction(used)
         for stem, ending, form in inflections(w):
             if len(stem) >= 2:
                 return Reduction(missing=form)
@@ -197,8 +283,8 @@ class Reducer:
                 first = set(d.roots[head])
             elif head in COMPOUND_HEADS and head in d.exact:
                 first = set(d.exact[head])
-            elif head.endswith("o") and head[:-1] in d.roots and len(head) > 3:
-                first = set(d.roots[head[:-1]])  # a joining -o-: lernolibro
+            elif head.endswith(("o", "e")) and head[:-1] in d.roots and len(head) > 3:
+                first = set(d.roots[head[:-1]])  # a joining vowel: lernolibro, pruntepreni
             else:
                 continue
             if head in NUMBERS and tail in NUMBERS:
@@ -209,6 +295,23 @@ class Reducer:
             if rest is not None:
                 return first | rest
         return None
+
+    def parts(self, word):
+        """The headwords a word of the lists is built from, the word's own
+        row hidden (okulvitro: okulo, vitro); empty when it is a root."""
+        d = self.d
+        low = word.lower()
+        stem = low[:-1] if low[-1] in "oaei" and low in d.exact and low[:-1] in d.roots else low
+        hidden_root = d.roots.pop(stem, None)
+        hidden_word = d.invariables.pop(low, None)
+        try:
+            used = self.root(stem) if len(stem) >= 4 else None
+        finally:
+            if hidden_root is not None:
+                d.roots[stem] = hidden_root
+            if hidden_word is not None:
+                d.invariables[low] = hidden_word
+        return used or set()
 
 
 def inflections(w):
@@ -310,7 +413,7 @@ class Counter:
             or low in PT_WORDS
             or "ch" in low
             or "lh" in low
-            or low.endswith(("mente", "inho", "inha"))
+            or low.endswith(("mente", "inho", "inha", "eira", "eiro", "eiras", "eiros"))
             or (low in self.pt_vocabulary and not any(ch in EO_ONLY for ch in low))
         )
 
@@ -436,7 +539,21 @@ def main():
     parser.add_argument("--names", action="store_true", help="also list the names left out")
     args = parser.parse_args()
 
-    dictionary = Dictionary(args.root / "layouts" / "vortaro.tsv")
+    # The word list moved from layouts/ to dictionary/; read either.
+    word_list = args.root / "dictionary" / "vortaro.tsv"
+    if not word_list.exists():
+        word_list = args.root / "layouts" / "vortaro.tsv"
+    dictionary = Dictionary(word_list)
+    glossary = args.root / "texts" / "glosaro"
+    problems = []
+    if (glossary / "vortoj.tsv").exists():
+        problems += [(f"texts/glosaro/vortoj.tsv:{n}", text)
+                     for n, text in dictionary.add_glossary(glossary / "vortoj.tsv")]
+    listed_names = set()
+    if (glossary / "nomoj.tsv").exists():
+        headwords = {nfc(head) for head, _ in dictionary.entries}
+        listed_names, name_problems = read_names(glossary / "nomoj.tsv", headwords)
+        problems += [(f"texts/glosaro/nomoj.tsv:{n}", text) for n, text in name_problems]
     counter = Counter(dictionary)
     lines = list(course_lines(args.root))
     for _, _, text in lines:
@@ -450,6 +567,9 @@ def main():
     # small letters is a name (Paŭlo, Tokio).
     missing = {}
     for form, places in counter.missing.items():
+        if form in listed_names:
+            counter.names[form] += len(places)
+            continue
         if all(token[:1].isupper() and token.lower() not in counter.lower_seen
                and token.lower() in counter.capital_inside for _, token in places):
             counter.names[form] += len(places)
@@ -464,12 +584,26 @@ def main():
 
     # The grammatical endings are used by every sentence.
     counter.used |= set(dictionary.endings.values())
+    # A glossary root that only the course's derived words use (vitro for
+    # okulvitro, which has its own row) is used too, and so is a dictionary word
+    # that only a glossary row holds (fraŭlo in fraŭlino).
+    pending = [word for word, _, _ in dictionary.glossary if word in counter.used]
+    while pending:
+        for head in counter.reducer.parts(pending.pop()):
+            if head not in counter.used:
+                counter.used.add(head)
+                pending.append(head)
     unused = [(head, meaning) for head, meaning in dictionary.entries if head not in counter.used]
     unused_heads = sorted({head for head, _ in unused}, key=sort_key)
     meanings = dict(unused)
+    unused_glossary = [(word, meaning) for word, meaning, _ in dictionary.glossary if word not in counter.used]
 
+    for place, text in problems:
+        print(f"{place}: {text}")
+    if problems:
+        print()
     if not args.figures:
-        print(f"Course words missing from the dictionary ({len(missing)}):")
+        print(f"Course words missing from the dictionary and glossary ({len(missing)}):")
         for form in sorted(missing, key=sort_key):
             places = missing[form]
             print(f"  {form:<18} {len(places):>3}x  first at {places[0][0]} ({places[0][1]})")
@@ -477,15 +611,28 @@ def main():
         print(f"Dictionary words the course never uses ({len(unused_heads)}):")
         for head in unused_heads:
             print(f"  {head:<18} {meanings[head]}")
+        print()
+        print(f"Glossary words the course never uses ({len(unused_glossary)}):")
+        for word, meaning in unused_glossary:
+            print(f"  {word:<18} {meaning}")
         if args.names:
             print()
             print(f"Names left out ({len(counter.names)}):")
             print("  " + ", ".join(sorted(counter.names, key=sort_key)))
         print()
-    print(f"Course words missing from the dictionary: {len(missing)}")
+    print(f"Course words missing from the dictionary and glossary: {len(missing)}")
     print(f"Dictionary words the course never uses: {len(unused_heads)}")
-    return 0
+    print(f"Glossary words the course never uses: {len(unused_glossary)}")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        status = main()
+        sys.stdout.flush()
+    except BrokenPipeError:
+        # The reader stopped early (| head): no traceback. Point stdout at
+        # nothing so that the interpreter's own flush at exit stays quiet.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        status = 1
+    sys.exit(status)
