@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/say_command.h"
+#include "app/zoom_option.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -120,7 +121,7 @@ std::vector<CommandLineTask> programTasks()
 {
     // Each task of the program's command line is added here, in the order
     // the tasks are tried.
-    return {sayCommand()};
+    return {zoomOption(), sayCommand()};
 }
 
 std::optional<int> runCommandLine(const QStringList &arguments, const std::vector<CommandLineTask> &tasks,

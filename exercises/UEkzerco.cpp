@@ -2,9 +2,11 @@
 
 #include "ui_ekzerco.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -111,6 +113,7 @@ TfrmEkzerco::TfrmEkzerco(QWidget *parent)
     connect(ui->btResp, &QPushButton::clicked, this, toolkit::guarded([this] { btRespClick(); }));
     offerWordLookUps();
     offerHearing();
+    offerDrillKeys();
 
     toolkit::runGuarded([this] { FormCreate(); });
 }
@@ -257,6 +260,47 @@ void TfrmEkzerco::offerHearing()
              static_cast<QWidget *>(ui->Memo1)})
         toolkit::offerHearing(text,
             [this](const course::CourseText &said, toolkit::Pace pace) { emit hearingAsked(said, pace); });
+}
+
+// A drill done from the keyboard: Ctrl+R shows the answer as "Resp" does,
+// Ctrl+Down goes on as the arrow button does, wherever the focus is in the
+// window; Page Down too, in the drill's own fields and buttons (the lesson
+// list and the reading text keep their own use of it). The question's
+// context menu offers both.
+void TfrmEkzerco::offerDrillKeys()
+{
+    QAction *showAnswer = pressByKey(ui->btResp, QStringLiteral("MostrarResposta"),
+        QStringLiteral("Mostrar a resposta"), {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    QAction *nextQuestion = pressByKey(ui->btOutra, QStringLiteral("ProximaPergunta"),
+        QStringLiteral("Próxima pergunta"), {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    toolkit::addMenuAction(ui->Edit1, showAnswer);
+    toolkit::addMenuAction(ui->Edit1, nextQuestion);
+
+    QList<QWidget *> drillControls{ui->Edit1, ui->Edit2, ui->btOutra, ui->btResp};
+    for (QWidget *option : ui->RadioGroup1->findChildren<QWidget *>())
+        drillControls.append(option);
+    for (QWidget *control : drillControls) {
+        auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), control);
+        pageDown->setContext(Qt::WidgetShortcut);
+        connect(pageDown, &QShortcut::activated, nextQuestion, &QAction::trigger);
+    }
+}
+
+// An action that presses `button` while the drill shows it; with a reading
+// text shown there is no button to press and the keys do nothing.
+QAction *TfrmEkzerco::pressByKey(
+    QPushButton *button, const QString &objectName, const QString &caption, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(objectName);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, button, [this, button] {
+        if (button->isVisibleTo(this) && button->isEnabled())
+            button->click();
+    });
+    return action;
 }
 
 // The lesson is the chosen list entry (1..12), 0 when none is chosen.

@@ -4,8 +4,13 @@
 #include "toolkit/hearing.h"
 #include "toolkit/inner_window.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QPalette>
 #include <optional>
+
+class QAction;
+class QPushButton;
 
 namespace Ui {
 class frmEkzerco;
@@ -56,6 +61,9 @@ private:
     void hideAnswer();
     void offerWordLookUps();
     void offerHearing();
+    void offerDrillKeys();
+    QAction *pressByKey(QPushButton *button, const QString &objectName, const QString &caption,
+        const QList<QKeySequence> &keys);
     int chosenLesson() const;
     void dropListChoiceWhenTyped();
 

@@ -77,6 +77,7 @@ public:
     }
 
     void add(QAction *action) { actions_.append(action); }
+    void addToMenu(QAction *action) { menuActions_.append(action); }
     void setHidden(std::function<bool()> hidden) { hidden_ = std::move(hidden); }
     bool hidden() const { return hidden_ && hidden_(); }
     void setWholeEntry() { wholeEntry_ = true; }
@@ -128,6 +129,10 @@ private:
             action->setEnabled(enabled);
             menu->addAction(action);
         }
+        for (QAction *action : std::as_const(menuActions_)) {
+            if (action)
+                menu->addAction(action);
+        }
         // The actions stay usable by their keys once the menu is gone.
         connect(menu, &QObject::destroyed, this, [this] {
             for (QAction *action : std::as_const(actions_)) {
@@ -140,6 +145,7 @@ private:
 
     QWidget *control_;
     QList<QPointer<QAction>> actions_;
+    QList<QPointer<QAction>> menuActions_;
     std::function<bool()> hidden_;
     bool wholeEntry_ = false;
 };
@@ -190,6 +196,11 @@ QAction *addTextAction(QWidget *control, const QString &objectName, const QStrin
             handler(courseTextOf(control, text));
     }));
     return action;
+}
+
+void addMenuAction(QWidget *control, QAction *action)
+{
+    TextActionHost::of(control)->addToMenu(action);
 }
 
 void setTextHiddenWhile(QWidget *control, std::function<bool()> hidden)

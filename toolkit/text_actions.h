@@ -29,6 +29,11 @@ using TextActionHandler = std::function<void(const course::CourseText &text)>;
 QAction *addTextAction(QWidget *control, const QString &objectName, const QString &caption,
     const QKeySequence &shortcut, TextActionHandler handler);
 
+// Shows `action` in `control`'s context menu after its text actions: an
+// action on what the control belongs to rather than on its text (the next
+// question of a drill). It is not disabled while the text is hidden.
+void addMenuAction(QWidget *control, QAction *action);
+
 // The control's text is not to be read while `hidden` returns true (a drill
 // answer the learner has not asked for): its text actions then do nothing,
 // and its context menu shows them disabled.
