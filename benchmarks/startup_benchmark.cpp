@@ -3,9 +3,8 @@
 // links Qt Widgets alone: the processor time (user and system) of a whole
 // process from its start until its event loop first turns after the main
 // window is shown, and its peak resident memory. A third program, the bare
-// one also linked against the program's sound libraries (Qt Multimedia and
-// Concurrent, libespeak-ng) without using them, shows what their loading
-// alone costs.
+// one also linked against the program's sound libraries (Qt Multimedia,
+// libespeak-ng) without using them, shows what their loading alone costs.
 //
 // Each start is a process of its own, in the folder of the delivered course
 // files, and the three take turns, so that a busy moment of the machine
