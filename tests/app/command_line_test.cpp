@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -217,11 +218,11 @@ TEST(ProgramWithoutDisplay, SaysItNeedsAGraphicalDisplayAndEnds)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
-    const QString complaint = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_EQ(complaint.count(u'\n'), 1) << complaint;
-    EXPECT_TRUE(complaint.endsWith(u'\n'));
-    EXPECT_TRUE(complaint.contains(QStringLiteral("precisa de uma tela gráfica"))) << complaint;
-    EXPECT_TRUE(complaint.contains(QStringLiteral("--say"))) << complaint;
+    const std::string complaint = program.readAllStandardError().toStdString();
+    EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+    EXPECT_TRUE(complaint.ends_with('\n')) << complaint;
+    EXPECT_NE(complaint.find("precisa de uma tela gráfica"), std::string::npos) << complaint;
+    EXPECT_NE(complaint.find("--say"), std::string::npos) << complaint;
 }
 
 } // namespace
