@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/course_folder.h"
+#include "app/display_check.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -9,9 +10,12 @@ int main(int argc, char **argv)
 {
     // Read before the application object exists: --help and --version need
     // no display.
-    if (const std::optional<int> status = tarbo::runCommandLine(
-            tarbo::commandLineArguments(argc, argv), tarbo::programTasks(), std::cout, std::cerr))
+    const QStringList arguments = tarbo::commandLineArguments(argc, argv);
+    if (const std::optional<int> status
+        = tarbo::runCommandLine(arguments, tarbo::programTasks(), std::cout, std::cerr))
         return *status;
+    if (!tarbo::graphicalDisplayNamed(arguments))
+        return tarbo::noDisplay(std::cerr);
 
     QApplication application(argc, argv);
     // Ties the windows to the desktop entry (its name and icon).

@@ -1,11 +1,15 @@
 #include "app/say_command.h"
 
+#include "app/output_file.h"
 #include "speech/speakable_text.h"
 #include "speech/voice.h"
 #include "speech/wav_file.h"
 
 #include <QCommandLineParser>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <csignal>
+#include <span>
 
 namespace tarbo {
 
@@ -18,26 +22,73 @@ const QCommandLineOption kWav(
 const QCommandLineOption kSlow(
     QStringLiteral("slow"), QStringLiteral("Com --say: mais devagar (cerca de 70 %)."));
 
-const QString kNoVoice = QStringLiteral(
-    "tarbo: a voz de Esperanto do eSpeak NG não foi encontrada (pacote espeak-ng-data); nada foi gravado.\n");
+const std::string kNoVoice = "tarbo: a voz de Esperanto do eSpeak NG não foi encontrada (pacote "
+                             "espeak-ng-data); nada foi gravado.\n";
+const std::string kTooLong = "o som passaria de 4 GiB, o limite do formato WAV; diga um texto mais curto";
 
-// The sound goes to a temporary file beside `path` that takes its name only
-// when all of it is written: a failure leaves nothing half-written behind.
-bool writeWholly(const QString &path, const std::string &bytes, std::ostream &err)
+// Sound bytes are written in pieces of about this size.
+constexpr std::size_t kWriteBytes = 64 * 1024;
+// Far more sound than the voice makes for any one character, slowly: a
+// text this short cannot reach the WAV limit and needs no counting first.
+// (The longest seen are signs the voice reads as words, about 60 kB each.)
+constexpr std::uint64_t kMostBytesPerCharacter = 1024 * 1024;
+
+// Ends the voice when the sound would pass the WAV limit.
+class TooLong { };
+// Ends the command when the voice is not there after all.
+class VoiceMissing { };
+
+bool mayPassTheLimit(const QString &text, std::uint64_t largestSound)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)
-        && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
-        && file.commit())
-        return true;
-    file.cancelWriting();
-    err << (QStringLiteral("tarbo: não foi possível gravar \"") + path + QStringLiteral("\": ")
-        + file.errorString() + u'\n')
-               .toStdString();
-    return false;
+    return static_cast<std::uint64_t>(text.size()) * kMostBytesPerCharacter > largestSound;
 }
 
-std::optional<int> say(const QCommandLineParser &parsed, std::ostream &, std::ostream &err)
+// Says `utf8` without keeping the sound: true when it stays within
+// `largestSound` bytes. Stops as soon as it would not.
+bool fits(const std::string &utf8, speech::Pace pace, std::uint64_t largestSound)
+{
+    std::uint64_t bytes = 0;
+    const speech::Synthesis result
+        = speech::synthesize(utf8, pace, [&bytes, largestSound](std::span<const std::int16_t> samples) {
+              bytes += samples.size_bytes();
+              return bytes <= largestSound;
+          });
+    if (result == speech::Synthesis::NoVoice)
+        throw VoiceMissing();
+    return result == speech::Synthesis::Done;
+}
+
+// Writes the WAV of `utf8` as the voice makes it, a piece at a time; the
+// header's sizes are put in at the end where the output can be written
+// over, else they say "as long as the stream".
+void writeSound(OutputFile &output, const std::string &utf8, speech::Pace pace, std::uint64_t largestSound)
+{
+    const int rate = speech::voiceSampleRate();
+    output.write(speech::wavHeader(rate, output.canRewrite() ? 0 : speech::kUnknownWavData));
+    std::uint64_t dataBytes = 0;
+    std::string pending;
+    pending.reserve(kWriteBytes + 4096);
+    const speech::Synthesis result
+        = speech::synthesize(utf8, pace, [&](std::span<const std::int16_t> samples) {
+              dataBytes += samples.size_bytes();
+              if (dataBytes > largestSound)
+                  throw TooLong();
+              speech::appendWavSamples(pending, samples);
+              if (pending.size() >= kWriteBytes) {
+                  output.write(pending);
+                  pending.clear();
+              }
+              return true;
+          });
+    if (result == speech::Synthesis::NoVoice)
+        throw VoiceMissing();
+    output.write(pending);
+    if (output.canRewrite())
+        output.rewrite(0, speech::wavHeader(rate, static_cast<std::uint32_t>(dataBytes)));
+}
+
+std::optional<int> say(
+    const QCommandLineParser &parsed, int standardOutput, std::uint64_t largestSound, std::ostream &err)
 {
     const bool saying = parsed.isSet(kSay);
     const bool writing = parsed.isSet(kWav);
@@ -50,21 +101,47 @@ std::optional<int> say(const QCommandLineParser &parsed, std::ostream &, std::os
     if (parsed.value(kWav).isEmpty())
         return usageError(err, QStringLiteral("falta o nome do arquivo de --wav"));
 
+    // A file that would pass the size the system allows fails its write
+    // with a cause to tell, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString text = speech::speakableText(parsed.value(kSay));
-    const auto pcm = speech::synthesize(
-        text.toStdString(), parsed.isSet(kSlow) ? speech::Pace::Slow : speech::Pace::Normal);
-    if (!pcm) {
-        err << kNoVoice.toStdString();
+    const std::string utf8 = text.toStdString();
+    const speech::Pace pace = parsed.isSet(kSlow) ? speech::Pace::Slow : speech::Pace::Normal;
+    const std::string path = parsed.value(kWav).toStdString();
+    try {
+        if (!speech::voiceAvailable())
+            throw VoiceMissing();
+        OutputFile output(path, standardOutput);
+        // Known before anything is written: standard output cannot take
+        // back what it was given.
+        if (mayPassTheLimit(text, largestSound) && !fits(utf8, pace, largestSound))
+            output.fail(kTooLong);
+        try {
+            writeSound(output, utf8, pace, largestSound);
+        } catch (const TooLong &) {
+            // The voice varies by a few samples from one saying to the next.
+            output.fail(kTooLong);
+        }
+        output.commit();
+    } catch (const OutputError &error) {
+        err << "tarbo: " << error.what() << ".\n";
+        return kExitFailed;
+    } catch (const VoiceMissing &) {
+        err << kNoVoice;
         return kExitFailed;
     }
-    return writeWholly(parsed.value(kWav), speech::wavFileBytes(*pcm), err) ? kExitDone : kExitFailed;
+    return kExitDone;
 }
 
 } // namespace
 
-CommandLineTask sayCommand()
+CommandLineTask sayCommand(int standardOutput, std::uint64_t largestSound)
 {
-    return {{kSay, kWav, kSlow}, say};
+    largestSound = std::min(largestSound, speech::kLargestWavData);
+    return {{kSay, kWav, kSlow},
+        [standardOutput, largestSound](const QCommandLineParser &parsed, std::ostream &, std::ostream &err) {
+            return say(parsed, standardOutput, largestSound, err);
+        }};
 }
 
 } // namespace tarbo

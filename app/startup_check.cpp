@@ -15,11 +15,22 @@ const QString kRestoreRequest = QStringLiteral(
     "Aparentemente, você quis corrigir algo no texto original. Caso encontre algum erro e queira "
     "corrigí-lo para as proximas versões favor enviar ao autor");
 
+// The sum of a course file; 0 for one far larger than any delivered file
+// (about 1 MB), which is altered whatever it holds and is not read: NUL
+// bytes appended keep the sum and would make every reading of it endless.
+std::uint32_t boundedSum(const std::string &fileName, bool &tooLarge)
+{
+    course::LineReader reader(fileName);
+    tooLarge = reader.fileSize() > kLargestCourseFile;
+    return tooLarge ? 0 : reader.sumRemainingLines();
+}
+
 void checkCourseFile(
     const std::string &fileName, std::uint32_t expected, const QString &before, const QString &after)
 {
-    const std::uint32_t sum = course::courseFileSum(fileName);
-    if (sum == expected)
+    bool tooLarge = false;
+    const std::uint32_t sum = boundedSum(fileName, tooLarge);
+    if (sum == expected && !tooLarge)
         return;
     toolkit::showMessage(alteredFileMessage(before, after, sum));
     toolkit::EndRequest::request();

@@ -1,8 +1,11 @@
 // The course readers against a plain read of the same file in blocks, on
-// two files: lesson-like records (about 24 MB) and one line of 300 MB without
-// a line end. A lookup of an absent key, the exercise scan and the course sum
-// each pass over the whole file; after the run, a table gives each one's
-// speed as a share of the plain read.
+// three files: lesson-like records (about 24 MB), one line of 300 MB without
+// a line end, and the largest course file the start-up check lets through
+// (64 MiB: the lesson-like records with NUL bytes appended, which keep the
+// sum). A lookup of an absent key, the exercise scan and the course sum each
+// pass over the whole file; after the run, a table gives each one's speed as
+// a share of the plain read, and on the largest file the time a learner
+// waits for a page or an exercise (at most 100 ms wanted).
 #include "course/exercise_file.h"
 #include "course/lesson_file.h"
 #include "course/line_reader.h"
@@ -71,6 +74,13 @@ void writeLessonLikeFile(const fs::path &path)
     }
 }
 
+// The lesson-like records padded with NUL bytes to `size`.
+void writePaddedFile(const fs::path &path, std::uintmax_t size)
+{
+    writeLessonLikeFile(path);
+    fs::resize_file(path, size);
+}
+
 // 300 MB of text without a single line end.
 void writeOneLineFile(const fs::path &path)
 {
@@ -130,8 +140,10 @@ public:
         for (const Run &run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (rate != run.counters.end() && (single || run.aggregate_name == "median"))
+            if (rate != run.counters.end() && (single || run.aggregate_name == "median")) {
                 speeds_[run.run_name.function_name] = rate->second.value;
+                milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
     }
 
@@ -152,8 +164,20 @@ public:
         }
     }
 
+    // The time each reader takes over one file, in milliseconds.
+    void printTimes(const std::string &file, const std::vector<std::string> &readers) const
+    {
+        std::printf("\nMilliseconds a learner waits on %s (at most 100 wanted):\n", file.c_str());
+        for (const std::string &reader : readers) {
+            const auto time = milliseconds_.find(reader + "/" + file);
+            if (time != milliseconds_.end())
+                std::printf("  %-24s %.1f\n", reader.c_str(), time->second);
+        }
+    }
+
 private:
     std::map<std::string, double> speeds_;
+    std::map<std::string, double> milliseconds_;
 };
 
 } // namespace
@@ -165,10 +189,12 @@ int main(int argc, char **argv)
         return 1;
 
     BenchFolder folder;
-    const std::vector<std::pair<std::string, fs::path>> files{
-        {"lesson_file", folder.file("lessons.txt")}, {"one_300MB_line", folder.file("one-line.txt")}};
+    const std::vector<std::pair<std::string, fs::path>> files{{"lesson_file", folder.file("lessons.txt")},
+        {"one_300MB_line", folder.file("one-line.txt")}, {"largest_64MiB", folder.file("largest.txt")}};
     writeLessonLikeFile(files[0].second);
     writeOneLineFile(files[1].second);
+    // As large as a course file may be (the start-up check's bound).
+    writePaddedFile(files[2].second, std::uintmax_t{64} * 1024 * 1024);
 
     const std::vector<std::pair<std::string, Reading>> readers{
         {"LessonLookupAbsentKey", lessonLookupAbsentKey}, {"ExerciseScanAbsentKey", exerciseScanAbsentKey},
@@ -187,8 +213,9 @@ int main(int argc, char **argv)
 
     ShareReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printShares({files[0].first, files[1].first},
+    reporter.printShares({files[0].first, files[1].first, files[2].first},
         {"LessonLookupAbsentKey", "ExerciseScanAbsentKey", "CourseFileSum"});
+    reporter.printTimes(files[2].first, {"LessonLookupAbsentKey", "ExerciseScanAbsentKey", "CourseFileSum"});
     benchmark::Shutdown();
     return 0;
 }

@@ -31,7 +31,7 @@ constexpr char kEndOfFile = '\x1A';
 // Opens the file without waiting (a FIFO with no writer would block a plain
 // open) and refuses anything but a regular file, whose reads the no-wait
 // flag leaves as they are.
-int openRegularFile(const std::string &fileName)
+int openRegularFile(const std::string &fileName, std::uint64_t &size)
 {
     int fd;
     do {
@@ -52,6 +52,7 @@ int openRegularFile(const std::string &fileName)
         ::close(fd);
         throw FileError::fromErrno(refusal);
     }
+    size = static_cast<std::uint64_t>(status.st_size);
     return fd;
 }
 
@@ -64,7 +65,7 @@ bool holdsLineBreak(std::string_view text)
 LineReader::LineReader(const std::string &fileName)
     : storage_(std::make_unique_for_overwrite<char[]>(kCapacity + kFront))
     , buffer_(storage_.get() + (kFront - reinterpret_cast<std::uintptr_t>(storage_.get()) % kFront))
-    , fd_(openRegularFile(fileName))
+    , fd_(openRegularFile(fileName, size_))
     , pos_(kFront)
     , len_(kFront)
 {

@@ -48,6 +48,9 @@ public:
     // too; false when the file ends first.
     bool skipToLineBeginningWith(std::string_view key);
 
+    // The file's size when it was opened, read from the open file itself.
+    std::uint64_t fileSize() const { return size_; }
+
     // The wrapping 32-bit sum of the bytes of the lines still to be read,
     // line ends not counted; reads to the end of the file.
     std::uint32_t sumRemainingLines();
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<char[]> storage_;
     char *buffer_; // in storage_, aligned to a cache line
+    std::uint64_t size_ = 0;
     int fd_;
     std::size_t pos_; // next byte to read
     std::size_t len_; // end of the bytes in the buffer

@@ -81,7 +81,12 @@ void Speaker::synthesised(unsigned request, const std::optional<Pcm> &pcm)
     }
     const QByteArray bytes(reinterpret_cast<const char *>(pcm->samples.data()),
         static_cast<qsizetype>(pcm->samples.size() * sizeof(std::int16_t)));
-    if (!output_->start(bytes, pcm->sampleRate)) {
+    const bool started = output_->start(bytes, pcm->sampleRate);
+    // An output may report its failure from inside start(): the failure
+    // handler has ended the request and told it then.
+    if (request != current_)
+        return;
+    if (!started) {
         current_ = 0;
         report(Problem::NoSoundDevice);
         return;

@@ -1,7 +1,5 @@
 #include "speech/wav_file.h"
 
-#include <cstdint>
-
 namespace speech {
 
 namespace {
@@ -9,7 +7,7 @@ namespace {
 constexpr std::uint16_t kPcmFormat = 1;
 constexpr std::uint16_t kChannels = 1;
 constexpr std::uint16_t kBytesPerSample = 2;
-constexpr std::uint32_t kHeaderBytesAfterSize = 36; // "WAVE" and the format chunk and data header
+constexpr std::uint32_t kHeaderBytesAfterSize = kWavHeaderBytes - 8; // "WAVE", the format chunk, data header
 
 // WAV numbers are little-endian whatever the machine.
 void putLittleEndian(std::string &out, std::uint32_t value, int bytes)
@@ -20,14 +18,15 @@ void putLittleEndian(std::string &out, std::uint32_t value, int bytes)
 
 } // namespace
 
-std::string wavFileBytes(const Pcm &pcm)
+std::string wavHeader(int sampleRate, std::uint32_t dataBytes)
 {
-    const auto rate = static_cast<std::uint32_t>(pcm.sampleRate);
-    const auto dataBytes = static_cast<std::uint32_t>(pcm.samples.size() * kBytesPerSample);
+    const auto rate = static_cast<std::uint32_t>(sampleRate);
+    const std::uint32_t riffBytes
+        = dataBytes > kLargestWavData ? kUnknownWavData : kHeaderBytesAfterSize + dataBytes;
     std::string out;
-    out.reserve(kHeaderBytesAfterSize + 8 + dataBytes);
+    out.reserve(kWavHeaderBytes);
     out += "RIFF";
-    putLittleEndian(out, kHeaderBytesAfterSize + dataBytes, 4);
+    putLittleEndian(out, riffBytes, 4);
     out += "WAVE";
     out += "fmt ";
     putLittleEndian(out, 16, 4);
@@ -39,8 +38,21 @@ std::string wavFileBytes(const Pcm &pcm)
     putLittleEndian(out, 8 * kBytesPerSample, 2);
     out += "data";
     putLittleEndian(out, dataBytes, 4);
-    for (std::int16_t sample : pcm.samples)
+    return out;
+}
+
+void appendWavSamples(std::string &out, std::span<const std::int16_t> samples)
+{
+    out.reserve(out.size() + samples.size() * kBytesPerSample);
+    for (std::int16_t sample : samples)
         putLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+}
+
+std::string wavFileBytes(const Pcm &pcm)
+{
+    std::string out
+        = wavHeader(pcm.sampleRate, static_cast<std::uint32_t>(pcm.samples.size() * kBytesPerSample));
+    appendWavSamples(out, pcm.samples);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -200,5 +201,28 @@ INSTANTIATE_TEST_SUITE_P(Options, ProgramWithoutDisplay,
     ::testing::Values(ProcessCase{"Version", {"--version"}, 0, kVersionLine, false},
         ProcessCase{"Help", {"--help"}, 0, kUsage, false}, ProcessCase{"Bogus", {"--bogus"}, 2, "", true}),
     [](const ::testing::TestParamInfo<ProcessCase> &info) { return std::string(info.param.name); });
+
+// Started with no display and no Qt platform named, the program says in one
+// Portuguese line that it needs one, and how to use it without, instead of
+// Qt's English message and an abort.
+TEST(ProgramWithoutDisplay, SaysItNeedsAGraphicalDisplayAndEnds)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromStdString((deliveryDir() / "tarbo").string()), QStringList());
+
+    ASSERT_TRUE(program.waitForFinished(30'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    const std::string complaint = program.readAllStandardError().toStdString();
+    EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+    EXPECT_TRUE(complaint.ends_with('\n')) << complaint;
+    EXPECT_NE(complaint.find("precisa de uma tela gráfica"), std::string::npos) << complaint;
+    EXPECT_NE(complaint.find("--say"), std::string::npos) << complaint;
+}
 
 } // namespace

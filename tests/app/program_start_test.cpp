@@ -14,6 +14,7 @@
 #include "tests/support/learner_actions.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/watchdog.h"
 #include "toolkit/end_request.h"
 
 #include <QApplication>
@@ -104,7 +105,11 @@ TEST_P(ProgramStart, TellsTheLearnerWhatIsWrongAndEndsOnlyAfterAnAlteredFile)
     prepare(course::ExerciseFileName(), c.exercises);
     prepare(course::LessonFileName(), c.lessons);
 
-    startProgram();
+    {
+        // A FIFO or a device in place of a course file must not hold start-up.
+        const Watchdog watchdog("start-up with " + std::string(c.name));
+        startProgram();
+    }
 
     std::vector<QString> messages;
     if (c.exerciseMessage)
@@ -239,7 +244,10 @@ TEST_F(ProgramStartWithRealBoxes, AFifoInPlaceOfTheExerciseFileIsReportedAndTheP
     prepare(course::ExerciseFileName(), FileState::Fifo);
     Learner learner;
 
-    startProgram();
+    {
+        const Watchdog watchdog("start-up with a FIFO as the exercise file", std::chrono::seconds(30));
+        startProgram();
+    }
 
     ASSERT_EQ(learner.seen.size(), 1u);
     EXPECT_EQ(learner.seen[0].text, QStringLiteral("File access denied."));

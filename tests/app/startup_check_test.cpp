@@ -10,10 +10,12 @@
 #include "tests/support/box_recorder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/watchdog.h"
 #include "toolkit/end_request.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,6 +92,42 @@ TEST_F(StartupCheck, AnAlteredFileGetsItsOwnMessageAndTheEndOfTheProgram)
         EXPECT_TRUE(recorder.errorReports().empty());
         EXPECT_TRUE(endRequested());
     }
+}
+
+// A delivered file with NUL bytes appended keeps its sum; made larger than
+// any course file can be, it is altered all the same, and refused without
+// being read through (20 GiB, sparse, would take over a minute).
+TEST_F(StartupCheck, AFileOfImpossibleSizeIsAlteredWithoutBeingRead)
+{
+    struct Case {
+        std::string file;
+        std::uint64_t size;
+        QString message;
+    };
+    const std::uint64_t largest = tarbo::kLargestCourseFile;
+    for (const Case &c : {Case{course::ExerciseFileName(), largest + 1, exerciseFileMessage("0")},
+             Case{course::LessonFileName(), std::uint64_t{20} << 30, lessonFileMessage("0")}}) {
+        SCOPED_TRACE(c.file);
+        folder.copyDeliveredCourseFiles();
+        std::filesystem::resize_file(folder.path() / c.file, c.size);
+        recorder.clear();
+        toolkit::EndRequest::reset();
+        {
+            const Watchdog watchdog("the start-up check of a " + std::to_string(c.size) + "-byte file");
+            tarbo::checkCourseFiles();
+        }
+        EXPECT_EQ(recorder.messages(), std::vector<QString>{c.message});
+        EXPECT_TRUE(endRequested());
+    }
+
+    // Up to the bound, NUL bytes are what they always were: nothing.
+    folder.copyDeliveredCourseFiles();
+    std::filesystem::resize_file(folder.path() / course::LessonFileName(), largest);
+    recorder.clear();
+    toolkit::EndRequest::reset();
+    tarbo::checkCourseFiles();
+    EXPECT_TRUE(recorder.boxes().empty());
+    EXPECT_FALSE(endRequested());
 }
 
 TEST_F(StartupCheck, TheLessonFileIsCheckedAlsoWhenTheExerciseFileFailed)

@@ -1,6 +1,7 @@
 #include "course/file_error.h"
 #include "course/line_reader.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/watchdog.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -125,6 +126,9 @@ TEST(LineReader, RefusesAnythingButARegularFileWithoutWaitingOrReading)
     std::strcpy(address.sun_path, "socket");
     ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
 
+    // A reader that waits for the FIFO's writer or reads the zeros to their
+    // end fails here within seconds.
+    const Watchdog watchdog("opening a FIFO, a device or a socket as a course file");
     for (const char *name : {"fifo", "zeros", "empty", "socket"}) {
         try {
             course::LineReader reader(name);

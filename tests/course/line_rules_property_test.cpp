@@ -2,6 +2,7 @@
 // files that cross the reader's block edges, checked against a plain model of
 // the rules, and sums that must never change: the start-up check compares
 // them with values stored in the program.
+#include "course/byte_scan.h"
 #include "course/exercise_file.h"
 #include "course/lesson_file.h"
 #include "course/line_reader.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +154,47 @@ TEST(CourseFileSum, EqualsTheSumOfTheLinesOnFilesAroundBlockEdges)
     for (std::size_t i = 0; i < files.size(); ++i) {
         dir.write("f.txt", files[i]);
         EXPECT_EQ(course::courseFileSum("f.txt"), modelSum(files[i])) << "file " << i;
+    }
+}
+
+// The sum stops at the first byte 26 wherever it falls in the vector the
+// scan looks at (16 or 32 bytes, from a cache-line boundary), after a CR or
+// not, and wherever the vector starts: the scan and the file both.
+TEST(CourseFileSum, StopsAtAByte26AtEveryOffsetOfAVectorBlock)
+{
+    ScratchDir dir;
+    const std::string text = generatedFile(7, 4 * 64);
+    for (std::size_t at = 0; at < 3 * 64; ++at) {
+        for (const char before : {'a', kCR}) {
+            std::string file = text;
+            if (at > 0)
+                file[at - 1] = before;
+            file[at] = kEnd;
+            file[at + 1] = kLF; // not the line end's, after the end
+            dir.write("f.txt", file);
+            EXPECT_EQ(course::courseFileSum("f.txt"), modelSum(file)) << "byte 26 at " << at;
+        }
+    }
+    // Around the edge of the reader's block, and so its second refill.
+    for (std::size_t at = kBlock - 70; at < kBlock + 70; ++at) {
+        std::string file = generatedFile(8, 2 * kBlock + 100);
+        file[at] = kEnd;
+        dir.write("f.txt", file);
+        EXPECT_EQ(course::courseFileSum("f.txt"), modelSum(file)) << "byte 26 at " << at;
+    }
+
+    // The scan itself, started at every alignment.
+    alignas(64) char buffer[4 * 64 + 64];
+    for (std::size_t start = 0; start < 64; ++start) {
+        for (std::size_t at = start; at < start + 2 * 64; ++at) {
+            std::memcpy(buffer, text.data(), sizeof buffer > text.size() ? text.size() : sizeof buffer);
+            buffer[at] = kEnd;
+            bool afterCr = false;
+            std::uint32_t sum = 0;
+            const char *stop = course::addLineBytes(buffer + start, buffer + sizeof buffer, afterCr, sum);
+            ASSERT_EQ(stop, buffer + at) << "from " << start << " with byte 26 at " << at;
+            EXPECT_EQ(sum, modelSum(std::string(buffer + start, buffer + at))) << start << " " << at;
+        }
     }
 }
 

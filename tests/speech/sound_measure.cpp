@@ -34,7 +34,11 @@ std::optional<speech::Pcm> pcmOfWavFile(const std::string &bytes)
     constexpr std::size_t kHeader = 44;
     if (bytes.size() < kHeader || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0
         || bytes.compare(36, 4, "data") != 0 || number(20, 2) != 1 || number(22, 2) != 1
-        || number(34, 2) != 16 || number(4, 4) != bytes.size() - 8 || number(40, 4) != bytes.size() - kHeader)
+        || number(34, 2) != 16 || number(4, 4) != bytes.size() - 8
+        || number(40, 4) != bytes.size() - kHeader
+        // The format chunk's size; bytes a second and a sample's bytes, as
+        // the rate and a 16-bit mono sample make them.
+        || number(16, 4) != 16 || number(28, 4) != number(24, 4) * 2 || number(32, 2) != 2)
         return std::nullopt;
     speech::Pcm pcm;
     pcm.sampleRate = static_cast<int>(number(24, 4));

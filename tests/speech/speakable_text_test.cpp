@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Shape, Speakable,
         Case{"  Saluton!  ", "Saluton!"}, Case{"unu\u2029du", "unu\ndu"},
         Case{"unu\u2029\u2029du", "unu\n\ndu"}));
 
+// Digits alone are something to say.
+INSTANTIATE_TEST_SUITE_P(
+    Digits, Speakable, ::testing::Values(Case{"12", "12"}, Case{" 7 ", "7"}, Case{"12.", "12."}));
+
 INSTANTIATE_TEST_SUITE_P(NothingToSay, Speakable,
     ::testing::Values(Case{"", ""}, Case{"   ", ""}, Case{"~", ""}, Case{"[suf.]", ""},
         Case{"[pref.] ~ ", ""}, Case{"?!", ""}, Case{"\u2029", ""}));

@@ -155,6 +155,33 @@ TEST_F(SpeakerTest, ADeviceThatFailsWhilePlayingIsToldOnce)
     EXPECT_EQ(finished.count(), 0);
 }
 
+// A sound server that goes away as the sound starts reports it from inside
+// start(), whatever start() then says; once it is back, sound comes back.
+TEST_F(SpeakerTest, AFailureReportedFromInsideStartIsToldOnceAndTheNextRequestTriesAgain)
+{
+    QSignalSpy playing(&speaker, &Speaker::playing);
+    log->failsInsideStart = true;
+    for (const bool claimsStarted : {false, true, false}) {
+        log->claimsStartedAfterFailing = claimsStarted;
+        const int triesBefore = log->tries;
+        speaker.say(QStringLiteral("saluton"), Pace::Normal);
+        ASSERT_TRUE(waitUntilQuiet());
+        // The device was tried again; nothing counts as playing.
+        EXPECT_EQ(log->tries, triesBefore + 1);
+        EXPECT_EQ(playing.count(), 0) << claimsStarted;
+    }
+    EXPECT_EQ(problemsTold(), std::vector{Speaker::Problem::NoSoundDevice});
+
+    log->failsInsideStart = false;
+    speaker.say(QStringLiteral("saluton"), Pace::Normal);
+    ASSERT_TRUE(waitForSounds(1));
+    EXPECT_TRUE(isTheSoundOf(log->started[0], "saluton"));
+    EXPECT_EQ(playing.count(), 1);
+    output->playToTheEnd();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(problems.count(), 1);
+}
+
 TEST(SpeakerEnd, EndingTheSpeakerEndsItsWorkAndPlaysNothing)
 {
     auto log = std::make_shared<OutputLog>();

@@ -14,8 +14,13 @@ bool StandInOutput::start(const QByteArray &pcm, int sampleRate)
 {
     EXPECT_FALSE(log_->playing) << "a new sound starts only after the last one stopped";
     EXPECT_EQ(sampleRate, speech::voiceSampleRate());
+    ++log_->tries;
     if (!log_->opens)
         return false;
+    if (log_->failsInsideStart) {
+        emit failed();
+        return log_->claimsStartedAfterFailing;
+    }
     log_->started.push_back(pcm);
     log_->playing = true;
     return true;

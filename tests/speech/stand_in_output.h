@@ -11,6 +11,11 @@
 // What the stand-in was asked to do; it outlives the output.
 struct OutputLog {
     bool opens = true; // false: as if there were no sound device
+    // As a sound server that goes away: the failure is reported from inside
+    // start(), which then claims `claimsStartedAfterFailing`.
+    bool failsInsideStart = false;
+    bool claimsStartedAfterFailing = false;
+    int tries = 0; // calls of start()
     std::vector<QByteArray> started;
     bool playing = false;
     int stoppedWhilePlaying = 0;

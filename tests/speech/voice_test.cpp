@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Sentences, Voice,
         Utterance{"Mi lernas Esperanton ĉar ĝi estas facila kaj bela lingvo.", 2.5, 6.0},
         Utterance{"La hundo de mia amiko manĝas panon en la ĝardeno.", 2.5, 6.0}));
 
+// Numbers are said as words: "12" is "dek du", not silence.
+INSTANTIATE_TEST_SUITE_P(Digits, Voice,
+    ::testing::Values(Utterance{"12", 0.4, 1.6}, Utterance{"3", 0.2, 1.0}, Utterance{"100", 0.2, 1.0}));
+
 TEST(Voice, TellsItsSampleRate)
 {
     EXPECT_TRUE(speech::voiceAvailable());
@@ -205,6 +209,50 @@ TEST(WavFile, HoldsTheSamplesBehindAStandardHeader)
     EXPECT_EQ(u32(40), 10u);
     // Little-endian samples.
     EXPECT_EQ(wav.substr(44), std::string("\x00\x00\x01\x00\xFF\xFF\xFF\x7F\x00\x80", 10));
+}
+
+// Every field of the header, for the rates and sizes a file may have; a
+// stream that cannot go back to put the sizes in says "unknown" in both.
+TEST(WavFile, EveryHeaderFieldIsAsTheFormatDefinesIt)
+{
+    struct Case {
+        int rate;
+        std::uint32_t dataBytes;
+        std::uint32_t riffBytes;
+    };
+    const Case cases[] = {
+        {8000, 0, 36},
+        {11025, 1000, 1036},
+        {22050, 10, 46},
+        {44100, 2, 38},
+        {48000, 0xFFFFFFFFu - 36, 0xFFFFFFFFu}, // the largest file
+        {22050, speech::kUnknownWavData, 0xFFFFFFFFu},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rate);
+        SCOPED_TRACE(c.dataBytes);
+        const std::string header = speech::wavHeader(c.rate, c.dataBytes);
+        ASSERT_EQ(header.size(), speech::kWavHeaderBytes);
+        const auto number = [&](std::size_t at, int size) {
+            std::uint32_t v = 0;
+            for (int i = size - 1; i >= 0; --i)
+                v = (v << 8) | static_cast<unsigned char>(header[at + static_cast<std::size_t>(i)]);
+            return v;
+        };
+        EXPECT_EQ(header.substr(0, 4), "RIFF"); // chunk id
+        EXPECT_EQ(number(4, 4), c.riffBytes); // chunk size: all that follows
+        EXPECT_EQ(header.substr(8, 4), "WAVE"); // format
+        EXPECT_EQ(header.substr(12, 4), "fmt "); // sub-chunk 1 id
+        EXPECT_EQ(number(16, 4), 16u); // its size for PCM
+        EXPECT_EQ(number(20, 2), 1u); // audio format: PCM
+        EXPECT_EQ(number(22, 2), 1u); // channels
+        EXPECT_EQ(number(24, 4), static_cast<std::uint32_t>(c.rate)); // sample rate
+        EXPECT_EQ(number(28, 4), static_cast<std::uint32_t>(c.rate) * 1 * 16 / 8); // byte rate
+        EXPECT_EQ(number(32, 2), 1u * 16 / 8); // block align
+        EXPECT_EQ(number(34, 2), 16u); // bits per sample
+        EXPECT_EQ(header.substr(36, 4), "data"); // sub-chunk 2 id
+        EXPECT_EQ(number(40, 4), c.dataBytes); // its size
+    }
 }
 
 } // namespace

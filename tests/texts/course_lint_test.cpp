@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -121,6 +123,29 @@ TEST(CourseLint, ReportsWhatTheCourseLacks)
     const auto findings = lint::lintLessonSources(lessons);
     ASSERT_EQ(findings.size(), 7u);
     EXPECT_EQ(lint::describe(findings[0]), "course: missing: information page *I000");
+}
+
+// Every lesson needs its reading text, the last as much as the first: the
+// reading text of one lesson turned into a drill fails the course, naming
+// that lesson.
+TEST(CourseLint, FailsACourseWhereAnyLessonLacksItsReadingText)
+{
+    for (int lesson = 1; lesson <= 12; ++lesson) {
+        SCOPED_TRACE(lesson);
+        auto files = exerciseCourse();
+        const std::string key = std::string("*") + (lesson < 10 ? "0" : "") + std::to_string(lesson) + "01";
+        Lines &lines = files[0].lines;
+        const auto opening = std::find(lines.begin(), lines.end(), key);
+        ASSERT_NE(opening, lines.end());
+        ASSERT_EQ(*(opening + 1), "*L");
+        *(opening + 1) = "*D";
+        *(opening + 4) = "tekston";
+        lines.insert(opening + 5, "@@");
+        const auto findings = lint::lintExerciseSources(files);
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(lint::describe(findings[0]),
+            "course: missing: a reading text for lesson " + std::to_string(lesson));
+    }
 }
 
 } // namespace

@@ -68,6 +68,24 @@ TEST(WordAt, TheWordTheCursorTouchesWithAnApostropheAtItsEnd)
     }
 }
 
+// In an "Eo" font every one of the twelve Esperanto letters' bytes belongs
+// to a word, at its start, inside it and at its end, though four of them
+// are signs in Windows-1252 (the byte of Ĵ is "¬").
+TEST(WordAt, EveryEsperantoLetterOfTheEoBytesBelongsToTheWord)
+{
+    const unsigned char letters[] = {0xE6, 0xC6, 0xF8, 0xD8, 0xB6, 0xA6, 0xBC, 0xAC, 0xFE, 0xDE, 0xFD, 0xDD};
+    for (const unsigned char byte : letters) {
+        const QString letter = QString(QChar(byte)); // the byte as Windows-1252 shows it (Latin-1 here)
+        SCOPED_TRACE(QStringLiteral("0x%1").arg(byte, 0, 16).toStdString());
+        for (const QString &word : {letter + QStringLiteral("us"),
+                 QStringLiteral("a") + letter + QStringLiteral("o"), QStringLiteral("ka") + letter}) {
+            const QString text = QStringLiteral("la ") + word + QStringLiteral(" venis");
+            for (qsizetype at = 3; at <= 3 + word.size(); ++at)
+                EXPECT_EQ(toolkit::wordAt(text, at, true), word) << "at " << at;
+        }
+    }
+}
+
 // A window as the program's windows are: a text area and a field with text
 // actions, and a plain field that has none.
 struct Window {
