@@ -210,14 +210,6 @@ int highestPresent(const Keys &keys, const std::string &prefix)
     return highest;
 }
 
-// Pages (or sequences) are numbered without a gap from `first` up to the
-// highest present, and at least up to `minimum`.
-void checkNumberedUpToTheHighest(const Keys &keys, const std::string &prefix, int first, int minimum,
-    const std::string &what, Findings &findings)
-{
-    checkNumbersPresent(keys, prefix, first, std::max(highestPresent(keys, prefix), minimum), what, findings);
-}
-
 // ---- The lesson file -------------------------------------------------------
 
 const std::string kLessonEnd = "@";
@@ -342,7 +334,7 @@ void checkLessons(const Keys &keys, const std::vector<Record> &pages, Findings &
     const std::map<std::string, Menu> menus = menusOf(pages);
     for (int lesson = 1; lesson <= kLessons; ++lesson) {
         const std::string prefix = "*" + twoDigits(lesson);
-        checkNumberedUpToTheHighest(keys, prefix, 0, kMinimumPages, "lesson page", findings);
+        checkNumbersPresent(keys, prefix, 0, kLessonPages, "lesson page", findings);
         const auto menu = menus.find(prefix + "00");
         if (menu == menus.end())
             continue;
@@ -473,7 +465,7 @@ std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files)
         checkBlock(block, findings);
     checkNumbersPresent(keys, "*00", 1, 10, "sequence", findings);
     for (int lesson = 1; lesson <= kLessons; ++lesson)
-        checkNumberedUpToTheHighest(keys, "*" + twoDigits(lesson), 1, kMinimumPages, "sequence", findings);
+        checkNumbersPresent(keys, "*" + twoDigits(lesson), 1, kLessonSequences, "sequence", findings);
     checkEveryLessonHasAReadingText(blocks, findings);
     return findings.list;
 }

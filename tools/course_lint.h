@@ -25,8 +25,12 @@ inline constexpr std::size_t kDrillLineWidth = 60;
 inline constexpr std::size_t kHeadingWidth = 40;
 inline constexpr std::size_t kReadingLineWidth = 300;
 inline constexpr int kLessons = 12;
-inline constexpr int kMinimumPages = 6;
-inline constexpr int kInformationPages = 6;
+// Every lesson offers ten pages and ten sequences, and the information window
+// ten pages behind its start page: the menus offer each number, and a number
+// without a record would show the learner an empty page or a stray question.
+inline constexpr int kLessonPages = 10;
+inline constexpr int kLessonSequences = 10;
+inline constexpr int kInformationPages = 10;
 
 std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files);
 std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files);

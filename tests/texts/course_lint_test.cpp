@@ -8,45 +8,77 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A complete minimal course: the information pages, and lessons with a
-// menu naming six pages; `extra` is appended to lesson 1's file.
-std::vector<lint::SourceFile> lessonCourse(const Lines &extra = {})
+std::string twoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+Lines page(const std::string &key)
+{
+    return {key, "-x-Página", "Ĉu?", "@"};
+}
+
+Lines drill(const std::string &key)
+{
+    return {key, "*D", "--Traduza", "casa", "domo", "@@"};
+}
+
+// What a fixture course leaves out or adds.
+struct Changes {
+    Lines lastOfLessonOne; // stands in place of lesson 1's page or sequence 10
+    int menuNames = 10; // pages lesson 1's menu names
+    std::string left = ""; // the key of a record left out
+};
+
+// A complete minimal course: the information pages, and lessons with a menu
+// naming ten pages; lesson 1's page 10 is `lastOfLessonOne` when given.
+std::vector<lint::SourceFile> lessonCourse(const Changes &changes = {})
 {
     std::vector<lint::SourceFile> files;
     lint::SourceFile info{"00.txt", {}};
-    for (int p = 0; p <= 6; ++p)
-        info.lines.insert(info.lines.end(), {"*I00" + std::to_string(p), "-x-Info", "texto", "@", ""});
+    for (int p = 0; p <= 10; ++p) {
+        const std::string key = "*I0" + twoDigits(p);
+        if (key != changes.left)
+            info.lines.insert(info.lines.end(), {key, "-x-Info", "texto", "@", ""});
+    }
     files.push_back(info);
     for (int l = 1; l <= 12; ++l) {
-        const std::string ll = (l < 10 ? "0" : "") + std::to_string(l);
+        const std::string ll = twoDigits(l);
         lint::SourceFile lesson{ll + ".txt", {"*" + ll + "00", "-x-Lição"}};
-        for (int p = 1; p <= 6; ++p)
+        for (int p = 1; p <= (l == 1 ? changes.menuNames : 10); ++p)
             lesson.lines.push_back("Pág. " + std::to_string(p) + "  tema");
         lesson.lines.push_back("@");
-        for (int p = 1; p <= 6; ++p)
-            lesson.lines.insert(
-                lesson.lines.end(), {"*" + ll + "0" + std::to_string(p), "-x-Página", "Ĉu?", "@"});
-        if (l == 1)
-            lesson.lines.insert(lesson.lines.end(), extra.begin(), extra.end());
+        for (int p = 1; p <= 10; ++p) {
+            const std::string key = "*" + ll + twoDigits(p);
+            const Lines record
+                = l == 1 && p == 10 && !changes.lastOfLessonOne.empty() ? changes.lastOfLessonOne : page(key);
+            if (key != changes.left)
+                lesson.lines.insert(lesson.lines.end(), record.begin(), record.end());
+        }
         files.push_back(lesson);
     }
     return files;
 }
 
-std::vector<lint::SourceFile> exerciseCourse(const Lines &extra = {})
+// The exercises of such a course: ten sequences before the lessons and ten
+// in each lesson, the first a reading text; lesson 1's sequence 10 (or
+// `lastOfLessonOne`) ends the file.
+std::vector<lint::SourceFile> exerciseCourse(const Changes &changes = {})
 {
     lint::SourceFile file{"ex.txt", {}};
+    const auto add = [&](const std::string &key, const Lines &record) {
+        if (key != changes.left)
+            file.lines.insert(file.lines.end(), record.begin(), record.end());
+    };
     for (int s = 1; s <= 10; ++s)
-        file.lines.insert(file.lines.end(),
-            {"*00" + std::string(s < 10 ? "0" : "") + std::to_string(s), "*L", "--Escolha", "x", "@@"});
+        file.lines.insert(file.lines.end(), {"*00" + twoDigits(s), "*L", "--Escolha", "x", "@@"});
     for (int l = 1; l <= 12; ++l) {
-        const std::string ll = (l < 10 ? "0" : "") + std::to_string(l);
-        file.lines.insert(file.lines.end(), {"*" + ll + "01", "*L", "--Leitura", "Teksto.", "@@"});
-        for (int s = 2; s <= 6; ++s)
-            file.lines.insert(file.lines.end(),
-                {"*" + ll + "0" + std::to_string(s), "*D", "--Traduza", "casa", "domo", "@@"});
+        const std::string ll = twoDigits(l);
+        add("*" + ll + "01", {"*" + ll + "01", "*L", "--Leitura", "Teksto.", "@@"});
+        for (int s = 2; s <= (l == 1 ? 9 : 10); ++s)
+            add("*" + ll + twoDigits(s), drill("*" + ll + twoDigits(s)));
     }
-    file.lines.insert(file.lines.end(), extra.begin(), extra.end());
+    add("*0110", changes.lastOfLessonOne.empty() ? drill("*0110") : changes.lastOfLessonOne);
     return {file};
 }
 
@@ -73,17 +105,16 @@ TEST(CourseLint, NamesTheRuleEachLessonFaultBreaks)
     };
     for (const Case &c : {
              Case{"unclosed record", {"*0110", "-x-T", "texto"}, "end"},
-             Case{"duplicate key", {"*0101", "-x-T", "@"}, "key"},
+             Case{"duplicate key", {"*0110", "-x-T", "@", "*0101", "-x-T", "@"}, "key"},
              Case{"bad key", {"*0111", "-x-T", "@"}, "outside"},
-             Case{"text outside records", {"solto"}, "outside"},
-             Case{"comment-like text line", {"*I010", "-x-T", "*escondido", "@"}, "text"},
-             Case{"end line with more text", {"*I010", "-x-T", "@ fim", ""}, "end"},
-             Case{"missing title", {"*I010", "texto", "@"}, "title"},
-             Case{"line too wide", {"*I010", "-x-T", std::string(65, 'a'), "@"}, "width"},
-             Case{"unmappable character", {"*I010", "-x-T", "a → b", "@"}, "character"},
-             Case{"page the menu does not name", {"*0107", "-x-T", "@"}, "menu"},
+             Case{"text outside records", {"*0110", "-x-T", "@", "solto"}, "outside"},
+             Case{"comment-like text line", {"*0110", "-x-T", "*escondido", "@"}, "text"},
+             Case{"end line with more text", {"*0110", "-x-T", "@ fim", ""}, "end"},
+             Case{"missing title", {"*0110", "texto", "@"}, "title"},
+             Case{"line too wide", {"*0110", "-x-T", std::string(65, 'a'), "@"}, "width"},
+             Case{"unmappable character", {"*0110", "-x-T", "a → b", "@"}, "character"},
          }) {
-        const auto found = rules(lint::lintLessonSources(lessonCourse(c.extra)));
+        const auto found = rules(lint::lintLessonSources(lessonCourse({c.extra})));
         EXPECT_NE(std::find(found.begin(), found.end(), c.rule), found.end()) << c.name;
     }
 }
@@ -96,22 +127,22 @@ TEST(CourseLint, NamesTheRuleEachExerciseFaultBreaks)
         std::string rule;
     };
     for (const Case &c : {
-             Case{"odd drill", {"*0107", "*D", "--T", "q", "@@"}, "drill"},
+             Case{"odd drill", {"*0110", "*D", "--T", "q", "@@"}, "drill"},
              Case{"too long drill",
                  [] {
-                     Lines l{"*0107", "*D", "--T"};
+                     Lines l{"*0110", "*D", "--T"};
                      l.insert(l.end(), 26, "q");
                      l.push_back("@@");
                      return l;
                  }(),
                  "drill"},
-             Case{"bad kind", {"*0107", "*X", "--T", "@@"}, "kind"},
-             Case{"unclosed block", {"*0107", "*L", "--T", "texto"}, "end"},
-             Case{"key out of range", {"*1301", "*L", "--T", "@@"}, "outside"},
-             Case{"question too wide", {"*0107", "*D", "--T", std::string(61, 'q'), "a", "@@"}, "width"},
-             Case{"heading too wide", {"*0107", "*L", "--" + std::string(41, 'h'), "@@"}, "width"},
+             Case{"bad kind", {"*0110", "*X", "--T", "@@"}, "kind"},
+             Case{"unclosed block", {"*0110", "*L", "--T", "texto"}, "end"},
+             Case{"key out of range", {"*0110", "*L", "--T", "@@", "*1301", "*L", "--T", "@@"}, "outside"},
+             Case{"question too wide", {"*0110", "*D", "--T", std::string(61, 'q'), "a", "@@"}, "width"},
+             Case{"heading too wide", {"*0110", "*L", "--" + std::string(41, 'h'), "@@"}, "width"},
          }) {
-        const auto found = rules(lint::lintExerciseSources(exerciseCourse(c.extra)));
+        const auto found = rules(lint::lintExerciseSources(exerciseCourse({c.extra})));
         EXPECT_NE(std::find(found.begin(), found.end(), c.rule), found.end()) << c.name;
     }
 }
@@ -121,8 +152,49 @@ TEST(CourseLint, ReportsWhatTheCourseLacks)
     auto lessons = lessonCourse();
     lessons.erase(lessons.begin()); // no information pages
     const auto findings = lint::lintLessonSources(lessons);
-    ASSERT_EQ(findings.size(), 7u);
+    ASSERT_EQ(findings.size(), 11u);
     EXPECT_EQ(lint::describe(findings[0]), "course: missing: information page *I000");
+    EXPECT_EQ(lint::describe(findings[10]), "course: missing: information page *I010");
+}
+
+// Each slot a menu offers has a record: a lesson of nine pages, a lesson of
+// nine sequences or a missing information page is named.
+TEST(CourseLint, ReportsEachEmptySlotOfTheMenus)
+{
+    struct Case {
+        std::string left;
+        bool exercises;
+        std::string finding;
+    };
+    for (const Case &c : {
+             Case{"*0110", false, "course: missing: lesson page *0110"},
+             Case{"*0709", false, "course: missing: lesson page *0709"},
+             Case{"*I007", false, "course: missing: information page *I007"},
+             Case{"*0410", true, "course: missing: sequence *0410"},
+             Case{"*1205", true, "course: missing: sequence *1205"},
+         }) {
+        Changes changes;
+        changes.left = c.left;
+        const auto findings = c.exercises ? lint::lintExerciseSources(exerciseCourse(changes))
+                                          : lint::lintLessonSources(lessonCourse(changes));
+        std::vector<std::string> described;
+        for (const auto &f : findings)
+            described.push_back(lint::describe(f));
+        EXPECT_NE(std::find(described.begin(), described.end(), c.finding), described.end()) << c.left;
+        // Nothing else is wrong but the menu naming the page that is gone.
+        for (const auto &f : findings)
+            EXPECT_TRUE(f.rule == "missing" || f.rule == "menu") << lint::describe(f);
+    }
+}
+
+TEST(CourseLint, TheMenuNamesEveryPageOfItsLesson)
+{
+    Changes changes;
+    changes.menuNames = 9;
+    const auto findings = lint::lintLessonSources(lessonCourse(changes));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, "menu");
+    EXPECT_EQ(findings[0].message, "the menu does not name page 10");
 }
 
 // Every lesson needs its reading text, the last as much as the first: the
