@@ -10,9 +10,10 @@ namespace tarbo {
 
 namespace {
 
+// The value's name keeps the help's first column as wide as it was.
 const QCommandLineOption kExplain(QStringLiteral("explain"),
-    QStringLiteral("Explica a palavra (letras ou sistema x): forma, significado e partes."),
-    QStringLiteral("palavra"));
+    QStringLiteral("Explica a palavra pal (letras ou sistema x): forma, significado e partes."),
+    QStringLiteral("pal"));
 
 std::optional<int> explain(const QCommandLineParser &parsed, std::ostream &out, std::ostream &)
 {
