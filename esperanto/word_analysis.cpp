@@ -45,6 +45,9 @@ bool isVowel(char ch)
 // into parts that mean nothing ("kato" into "k·at·o").
 constexpr std::size_t kShortestRoot = 2;
 
+// The one prefix that also goes before a word without ending.
+constexpr std::string_view kOpposite = "mal";
+
 // At most two roots: a compound ("vaporŝipo").
 constexpr int kMostRoots = 2;
 
@@ -454,6 +457,15 @@ public:
             const CourseText whole(stem_);
             if (lexicon_.invariables.count(whole)) {
                 report_({{0, stem_.size(), PartKind::Root, nullptr, true}}, 1);
+            } else if (lexicon_.invariables.count(whole.substr(std::min(whole.size(), kOpposite.size())))
+                && whole.starts_with(kOpposite)) {
+                // "malantaŭ", "malpli": the opposite of an invariable word.
+                for (const EncodedAffix &prefix : lexicon_.prefixes) {
+                    if (prefix.spelling == kOpposite)
+                        report_({{0, prefix.spelling.size(), PartKind::Prefix, &prefix, false},
+                                    {prefix.spelling.size(), stem_.size(), PartKind::Root, nullptr, true}},
+                            1);
+                }
             } else if (oneNumeral(stem_)) {
                 for (std::size_t cut = 2; cut + 2 <= stem_.size(); ++cut) {
                     const CourseText head(stem_.substr(0, cut));

@@ -53,11 +53,12 @@ const std::set<CourseText> &portugueseWords()
         std::set<CourseText> encoded;
         std::istringstream list(
             "a o as os um uma uns umas e é ao aos à às do dos das no nos na nas num numa que não com para em "
-            "eu você vocês ele ela eles elas nós seu sua seus suas meu minha meus minhas dele dela deles delas "
+            "eu você vocês ele ela eles elas nós seu sua seus suas meu minha meus minhas dele dela deles "
+            "delas "
             "isso isto esse essa este esta aquele aquela mas ou como mais muito também já pelo pela pelos "
             "pelas há foi ser está estão são tem quando onde quem qual me te lhe lhes outro outra cada todo "
             "toda todos todas mesmo mesma ainda sempre nunca bem ano dia casa vez vezes se de da por mil "
-            "lição lições página verbo palavra palavras frase frases exemplo exemplos");
+            "lição lições página verbo palavra palavras frase frases exemplo exemplos sem use");
         std::string word;
         while (list >> word)
             encoded.insert(course::encodeUtf8Line(word).value_or(word));
@@ -79,7 +80,8 @@ bool portugueseSpelling(const CourseText &word)
 
 bool hasEoLetter(const CourseText &word)
 {
-    return std::any_of(word.begin(), word.end(), [](char ch) { return isEoByte(static_cast<unsigned char>(ch)); });
+    return std::any_of(
+        word.begin(), word.end(), [](char ch) { return isEoByte(static_cast<unsigned char>(ch)); });
 }
 
 struct Token {
@@ -89,7 +91,8 @@ struct Token {
 
 // The words of a piece: runs of letters (an apostrophe after one belongs to
 // it); a word that touches a hyphen names an affix or is a syllable and is
-// left out, as are words in capitals (headings, stressed syllables).
+// left out, as are words in capitals (headings, stressed syllables) and
+// letters named alone.
 std::vector<Token> tokensOf(std::string_view piece)
 {
     std::vector<Token> tokens;
@@ -106,19 +109,24 @@ std::vector<Token> tokensOf(std::string_view piece)
         std::size_t end = at;
         bool digits = false;
         while (end < piece.size()
-            && (isLetter(static_cast<unsigned char>(piece[end])) || (piece[end] >= '0' && piece[end] <= '9'))) {
+            && (isLetter(static_cast<unsigned char>(piece[end]))
+                || (piece[end] >= '0' && piece[end] <= '9'))) {
             digits = digits || (piece[end] >= '0' && piece[end] <= '9');
             ++end;
         }
         if (end < piece.size() && piece[end] == '\'')
             ++end;
-        const bool hyphenBefore = at > 0 && piece[at - 1] == '-';
-        const bool hyphenAfter = end < piece.size() && piece[end] == '-';
+        // A hyphen or a middle dot ("mal·san·ul·ej·o") marks a part.
+        const auto joins = [](char ch) { return ch == '-' || ch == '\xB7'; };
+        const bool hyphenBefore = at > 0 && joins(piece[at - 1]);
+        const bool hyphenAfter = end < piece.size() && joins(piece[end]);
         const std::string_view word = piece.substr(at, end - at);
-        const bool capitals = word.size() > 1
-            && std::all_of(word.begin(), word.end(),
-                [](char ch) { return !isLetter(static_cast<unsigned char>(ch)) || isCapital(ch); });
-        if (!digits && !hyphenBefore && !hyphenAfter && !capitals)
+        const bool capitals = word.size() > 1 && std::all_of(word.begin(), word.end(), [](char ch) {
+            return !isLetter(static_cast<unsigned char>(ch)) || isCapital(ch);
+        });
+        // A letter alone is named, not used as a word ("ĉ", "ŭ").
+        const bool letter = word.size() == 1;
+        if (!digits && !hyphenBefore && !hyphenAfter && !capitals && !letter)
             tokens.push_back({CourseText(word), opening});
         opening = false;
         at = end;
@@ -156,11 +164,12 @@ std::vector<Piece> piecesOf(std::string_view line)
     };
     for (std::size_t at = 0; at < line.size(); ++at) {
         const char ch = line[at];
-        const bool sign = ch == ';' || ch == '=' || ch == '(' || ch == ')' || ch == '/' || ch == '[' || ch == ']'
-            || ch == '+' || ch == '"' || ch == '\xAB' || ch == '\xBB' || ch == '\x93' || ch == '\x94';
+        const bool sign = ch == ';' || ch == '=' || ch == '(' || ch == ')' || ch == '/' || ch == '['
+            || ch == ']' || ch == '+' || ch == '"' || ch == '\xAB' || ch == '\xBB' || ch == '\x93'
+            || ch == '\x94';
         const bool column = ch == ' ' && at + 1 < line.size() && line[at + 1] == ' ';
-        const bool sentence = (ch == ':' || ch == '.' || ch == '!' || ch == '?' || ch == ',') && at + 1 < line.size()
-            && line[at + 1] == ' ';
+        const bool sentence = (ch == ':' || ch == '.' || ch == '!' || ch == '?' || ch == ',')
+            && at + 1 < line.size() && line[at + 1] == ' ';
         if (sign || column || sentence) {
             cutAt(at);
             begin = at + 1;
@@ -226,7 +235,8 @@ std::vector<std::string> sourceLines(const std::filesystem::path &file)
 
 bool isRecordLine(std::string_view line)
 {
-    return (line.size() == 5 && line[0] == '*') || line == "*D" || line == "*L" || line == "@" || line == "@@";
+    return (line.size() == 5 && line[0] == '*') || line == "*D" || line == "*L" || line == "@"
+        || line == "@@";
 }
 
 } // namespace
@@ -257,8 +267,8 @@ std::vector<CourseToken> esperantoTokens(
                 const auto line = course::encodeUtf8Line(text);
                 if (!line)
                     continue;
-                const std::string place = std::string(folder) + "/" + file.filename().string() + ":"
-                    + std::to_string(number);
+                const std::string place
+                    = std::string(folder) + "/" + file.filename().string() + ":" + std::to_string(number);
                 for (const Piece &piece : piecesOf(*line)) {
                     const std::vector<Token> tokens = tokensOf(piece.text);
                     if (tokens.empty() || !classifier.esperanto(tokens, piece.side))

@@ -79,6 +79,7 @@ const CourseWord kCourseWords[] = {
     // Words without ending.
     {"ankaŭ", "ankaŭ", "palavra invariável", "ankaŭ", D, "também"},
     {"malgraŭ", "malgraŭ", "palavra invariável", "malgraŭ", G, nullptr},
+    {"malantaŭ", "malantaŭ", "palavra invariável", "mal·antaŭ", X, nullptr},
     {"kaj", "kaj", "palavra invariável", "kaj", D, "e"},
     {"la", "la", "palavra invariável", "la", D, "o,a,os,as"},
     {"ne", "ne", "palavra invariável", "ne", D, "não"},
