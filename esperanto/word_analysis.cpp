@@ -457,6 +457,9 @@ public:
             const CourseText whole(stem_);
             if (lexicon_.invariables.count(whole)) {
                 report_({{0, stem_.size(), PartKind::Root, nullptr, true}}, 1);
+            } else if (lexicon_.stems.count(whole)) {
+                // A root named alone, as the lessons show them ("dom + o").
+                report_({{0, stem_.size(), PartKind::Root, nullptr, false}}, 1);
             } else if (lexicon_.invariables.count(whole.substr(std::min(whole.size(), kOpposite.size())))
                 && whole.starts_with(kOpposite)) {
                 // "malantaŭ", "malpli": the opposite of an invariable word.
@@ -624,7 +627,7 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
             }
             if (analysis.morphemes.size() == 1)
                 onlyRoot = entry;
-            if (!analysis.ending && analysis.morphemes.size() == 1)
+            if (!analysis.ending && analysis.morphemes.size() == 1 && morpheme.invariable)
                 part.kind = PartKind::Word;
         }
         if (!oneNumeral(text))
@@ -638,6 +641,9 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         explanation.formSays = analysis.ending->says;
         const bool direction = analysis.ending->spelling == "e";
         addTails(explanation.parts, explanation.formSays, analysis.plural, analysis.object, direction);
+    } else if (analysis.morphemes.size() == 1 && analysis.morphemes[0].kind == PartKind::Root
+        && !analysis.morphemes[0].invariable) {
+        explanation.formSays = "raiz";
     } else if (const auto value = oneNumeral(form); value && allNumerals) {
         explanation.formSays = "numeral, " + std::to_string(*value);
     } else {

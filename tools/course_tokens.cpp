@@ -227,8 +227,9 @@ std::vector<std::string> sourceLines(const std::filesystem::path &file)
     std::ifstream in(file, std::ios::binary);
     std::ostringstream data;
     data << in.rdbuf();
+    const std::string text = data.str(); // the lines below point into it
     std::vector<std::string> lines;
-    for (std::string_view line : course::splitSourceLines(data.str()))
+    for (std::string_view line : course::splitSourceLines(text))
         lines.emplace_back(line);
     return lines;
 }

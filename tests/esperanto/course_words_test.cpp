@@ -87,6 +87,8 @@ const CourseWord kCourseWords[] = {
     {"pri", "pri", "palavra invariável", "pri", D, nullptr},
     {"sed", "sed", "palavra invariável", "sed", D, "mas"},
     {"ĉu", "ĉu", "palavra invariável", "ĉu", D, nullptr},
+    // A root named alone.
+    {"dom", "dom", "raiz", "dom", D, "casa"},
     // Elision.
     {"l'", "la", "palavra invariável, forma elidida", "la", D, "o,a,os,as"},
     {"dank'", "danko", "substantivo, forma elidida (sem o -o final)", "dank·o", D, "agradecer"},
