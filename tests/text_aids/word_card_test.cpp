@@ -231,7 +231,7 @@ TEST_F(WordCardInProgram, TheDictionarysWordFieldExplainsItsEntry)
     ASSERT_TRUE(QTest::qWaitFor([] { return !frmVortaro->isMinimized(); }));
     auto *words = in<QComboBox>(frmVortaro, "CB2");
     words->setCurrentIndex(471); // libro
-    words->setFocus();
+    QTest::mouseClick(words->lineEdit(), Qt::LeftButton, {}, QPoint(8, words->lineEdit()->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([words] { return words->hasFocus(); }));
     QTest::keySequence(frmKurso->windowHandle(), text_aids::wordExplanationKey());
     ASSERT_TRUE(QTest::qWaitFor(cardShown));
