@@ -228,6 +228,15 @@ struct WordExplainer::Lexicon {
             stems[word.substr(0, word.size() - 1)].push_back(index);
     }
 
+    // A stem that only glossary words (or names) have.
+    bool onlyInGlossary(const CourseText &stem) const
+    {
+        const auto found = stems.find(stem);
+        return found != stems.end()
+            && std::none_of(found->second.begin(), found->second.end(),
+                [this](std::size_t index) { return entries[index].source == MeaningSource::Dictionary; });
+    }
+
     const Entry *exactEntry(const CourseText &word) const
     {
         const auto found = exact.find(word);
@@ -440,11 +449,12 @@ std::optional<int> oneNumeral(std::string_view word)
 // may join them) and suffixes; `report` gets each whole one.
 class Segmenter {
 public:
-    Segmenter(const Lexicon &lexicon, std::string_view stem, bool withEnding,
+    Segmenter(const Lexicon &lexicon, std::string_view stem, bool withEnding, bool takeApartGlossaryWords,
         const std::function<void(const std::vector<Morpheme> &, int roots)> &report)
         : lexicon_(lexicon)
         , stem_(stem)
         , withEnding_(withEnding)
+        , takeApartGlossaryWords_(takeApartGlossaryWords)
         , report_(report)
     {
     }
@@ -544,6 +554,8 @@ private:
         }
         for (std::size_t end = at + kShortestRoot; end <= stem_.size(); ++end) {
             const CourseText piece(stem_.substr(at, end - at));
+            if (takeApartGlossaryWords_ && at == 0 && end == stem_.size() && lexicon_.onlyInGlossary(piece))
+                continue;
             if (lexicon_.stems.count(piece))
                 take({at, end, PartKind::Root, nullptr, false}, roots + 1);
             else if (lexicon_.invariables.count(piece) && (roots == 0 || end == stem_.size()))
@@ -567,6 +579,7 @@ private:
     const Lexicon &lexicon_;
     std::string_view stem_;
     bool withEnding_;
+    bool takeApartGlossaryWords_;
     const std::function<void(const std::vector<Morpheme> &, int roots)> &report_;
     std::vector<Morpheme> found_;
 };
@@ -574,6 +587,7 @@ private:
 std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &word)
 {
     std::optional<Analysis> best;
+    bool takeApart = true;
     auto consider = [&](std::string_view stem, const EncodedEnding *ending, bool plural, bool object) {
         const std::function<void(const std::vector<Morpheme> &, int)> report
             = [&](const std::vector<Morpheme> &morphemes, int roots) {
@@ -581,22 +595,31 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
                   if (!best || better(analysis, *best))
                       best = std::move(analysis);
               };
-        Segmenter(lexicon, stem, ending != nullptr, report).run();
+        Segmenter(lexicon, stem, ending != nullptr, takeApart, report).run();
     };
-    for (const auto &[tail, plural, object] :
-        {std::tuple{std::string_view("jn"), true, true}, std::tuple{std::string_view("j"), true, false},
-            std::tuple{std::string_view("n"), false, true}, std::tuple{std::string_view(), false, false}}) {
-        if (word.size() <= tail.size() || !word.ends_with(tail))
-            continue;
-        const std::string_view base = std::string_view(word).substr(0, word.size() - tail.size());
-        for (const EncodedEnding &ending : lexicon.endings) {
-            if ((plural && !ending.takesPlural) || (object && !ending.takesObject))
+    // The glossary lists derived words the course uses ("malsanulejo") for
+    // their meaning; their parts are shown when known parts make them up.
+    // Only when none do is such a word its own root.
+    for (const bool apart : {true, false}) {
+        takeApart = apart;
+        if (best)
+            break;
+        for (const auto &[tail, plural, object] :
+            {std::tuple{std::string_view("jn"), true, true}, std::tuple{std::string_view("j"), true, false},
+                std::tuple{std::string_view("n"), false, true},
+                std::tuple{std::string_view(), false, false}}) {
+            if (word.size() <= tail.size() || !word.ends_with(tail))
                 continue;
-            if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling))
-                consider(base.substr(0, base.size() - ending.spelling.size()), &ending, plural, object);
+            const std::string_view base = std::string_view(word).substr(0, word.size() - tail.size());
+            for (const EncodedEnding &ending : lexicon.endings) {
+                if ((plural && !ending.takesPlural) || (object && !ending.takesObject))
+                    continue;
+                if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling))
+                    consider(base.substr(0, base.size() - ending.spelling.size()), &ending, plural, object);
+            }
+            if (tail.empty())
+                consider(word, nullptr, false, false);
         }
-        if (tail.empty())
-            consider(word, nullptr, false, false);
     }
     return best;
 }

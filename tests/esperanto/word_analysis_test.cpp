@@ -59,6 +59,20 @@ TEST(WordAnalysis, ChoosesTheFewestPartsWhoseRootsAreKnown)
         "'zamenejo' não foi explicada: nenhuma análise com raízes conhecidas.");
 }
 
+TEST(WordAnalysis, ShowsTheKnownPartsOfADerivedGlossaryWordWithItsOwnMeaning)
+{
+    const WordExplainer explainer(dictionaryRows({{"kolo", "pescoço"}, {"kolego", "colega"}}),
+        glossaryRows({{"sana", "são"}, {"malsanulejo", "hospital"}, {"ekzameno", "exame"}}), {});
+    const Explanation hospital = explainer.explainWord("malsanulejon");
+    EXPECT_EQ(partsOf(hospital), "mal·san·ul·ej·o·n");
+    EXPECT_EQ(hospital.meaning, "hospital");
+    EXPECT_EQ(hospital.meaningSource, MeaningSource::Glossary);
+    // Where no known parts make it up, a glossary word is its own root; a
+    // dictionary headword always is.
+    EXPECT_EQ(partsOf(explainer.explainWord("ekzamenoj")), "ekzamen·o·j");
+    EXPECT_EQ(partsOf(explainer.explainWord("kolegoj")), "koleg·o·j");
+}
+
 TEST(WordAnalysis, BreaksTiesByFewerRootsThenLongerEarlierParts)
 {
     // "ejo" makes "ej" a root as well as a suffix: the suffix wins.
