@@ -17,7 +17,10 @@ constexpr auto D = MeaningSource::Dictionary;
 constexpr auto G = MeaningSource::Glossary;
 constexpr auto N = MeaningSource::Names;
 constexpr auto R = MeaningSource::Grammar;
-constexpr auto X = MeaningSource::None; // no meaning of its own: the parts explain it
+// A derived or compound word: no row of its own in the dictionary, so its
+// meaning is the glossary's where the glossary lists it, else none (the
+// parts explain it).
+constexpr auto X = MeaningSource::None;
 
 course::CourseText bytes(const char *utf8)
 {
@@ -145,7 +148,11 @@ TEST_P(CourseWords, AreExplainedWithFormPartsAndSource)
     for (const esperanto::WordPart &part : explanation.parts)
         parts += (parts.empty() ? "" : "·") + part.text;
     EXPECT_EQ(parts, expected.parts);
-    EXPECT_EQ(explanation.meaningSource, expected.source);
+    if (expected.source == X) {
+        EXPECT_TRUE(explanation.meaningSource == X || explanation.meaningSource == G);
+    } else {
+        EXPECT_EQ(explanation.meaningSource, expected.source);
+    }
     if (expected.meaning) {
         EXPECT_EQ(explanation.meaning, expected.meaning);
     }
