@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/explain_command.h"
 #include "app/say_command.h"
 #include "app/zoom_option.h"
 
@@ -121,7 +122,7 @@ std::vector<CommandLineTask> programTasks()
 {
     // Each task of the program's command line is added here, in the order
     // the tasks are tried.
-    return {zoomOption(), sayCommand()};
+    return {zoomOption(), sayCommand(), explainCommand()};
 }
 
 std::optional<int> runCommandLine(const QStringList &arguments, const std::vector<CommandLineTask> &tasks,

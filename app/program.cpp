@@ -3,6 +3,7 @@
 #include "app/UKurso.h"
 #include "app/URegistro.h"
 #include "app/pronunciation.h"
+#include "app/word_explanations.h"
 #include "dictionary/Uvortaro.h"
 #include "exercises/UEkzerco.h"
 #include "lessons/ULeciono.h"
@@ -111,6 +112,8 @@ void createWindows()
     QObject::connect(frmLeciono, &TfrmLeciono::hearingAsked, voice, &Pronunciation::hear);
     QObject::connect(frmEkzerco, &TfrmEkzerco::hearingAsked, voice, &Pronunciation::hear);
     QObject::connect(frmVortaro, &TfrmVortaro::hearingAsked, voice, &Pronunciation::hear);
+
+    offerWordExplanations(voice);
 }
 
 void showMainWindow()

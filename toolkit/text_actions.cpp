@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,6 +87,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::ShortcutOverride)
+            return leaveKeyToAction(static_cast<QKeyEvent *>(event)) || QObject::eventFilter(watched, event);
         if (event->type() != QEvent::ContextMenu)
             return QObject::eventFilter(watched, event);
         auto *request = static_cast<QContextMenuEvent *>(event);
@@ -96,6 +99,21 @@ protected:
     }
 
 private:
+    // A line edit takes some keys for itself on some platforms (on X11,
+    // Ctrl+E moves to the end of the line): the key of a text action goes
+    // to the action.
+    bool leaveKeyToAction(QKeyEvent *key) const
+    {
+        const QKeySequence pressed(key->keyCombination());
+        for (const QPointer<QAction> &action : actions_) {
+            if (action && action->isEnabled() && action->shortcut() == pressed) {
+                key->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // With nothing selected, the learner means the word under the pointer.
     void placeCursorAt(const QPoint &globalPos)
     {

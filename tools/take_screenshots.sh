@@ -111,3 +111,17 @@ xdotool type --delay 80 cxevalo
 xdotool key Return
 settle
 shoot dicionario.png
+
+# "Explicar palavra" on a word of lesson 1, page 2, by its key: the card is
+# a window of its own beside the word, so the shot is of the screen where
+# the main window and the card lie.
+click 145 73 # lesson 1
+click 585 172 # page 2
+click 61 344 # "bonvolu"
+xdotool key ctrl+e
+settle 1.5
+xdotool mousemove 1000 750
+settle 0.3
+import -window root -crop 760x560+0+0 "$work/shot.png"
+convert "$work/shot.png" +repage -strip "$folder/explicar.png"
+echo "$folder/explicar.png"

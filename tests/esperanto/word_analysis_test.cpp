@@ -1,0 +1,191 @@
+// The rules of the word analysis on small word lists of the test's own:
+// which analysis wins, where a meaning comes from, how a card reads.
+#include "course/eo_codec.h"
+#include "esperanto/word_analysis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using esperanto::Explanation;
+using esperanto::MeaningSource;
+using esperanto::WordExplainer;
+
+course::CourseText bytes(const char *utf8)
+{
+    return *course::encodeUtf8Line(utf8);
+}
+
+std::vector<dictionary::WordRow> dictionaryRows(
+    std::initializer_list<std::pair<const char *, const char *>> rows)
+{
+    std::vector<dictionary::WordRow> out;
+    for (const auto &[headword, meaning] : rows)
+        out.push_back({bytes(headword), bytes(meaning)});
+    return out;
+}
+
+std::vector<esperanto::GlossaryRow> glossaryRows(
+    std::initializer_list<std::pair<const char *, const char *>> rows)
+{
+    std::vector<esperanto::GlossaryRow> out;
+    for (const auto &[word, meaning] : rows)
+        out.push_back({bytes(word), bytes(meaning), 1});
+    return out;
+}
+
+std::string partsOf(const Explanation &explanation)
+{
+    std::string parts;
+    for (const esperanto::WordPart &part : explanation.parts)
+        parts += (parts.empty() ? "" : "·") + part.text;
+    return parts;
+}
+
+TEST(WordAnalysis, ChoosesTheFewestPartsWhoseRootsAreKnown)
+{
+    const WordExplainer withoutColleague(dictionaryRows({{"kolo", "pescoço"}}), {}, {});
+    EXPECT_EQ(partsOf(withoutColleague.explainWord("kolegoj")), "kol·eg·o·j");
+
+    const WordExplainer withColleague(dictionaryRows({{"kolo", "pescoço"}, {"kolego", "colega"}}), {}, {});
+    const Explanation colleagues = withColleague.explainWord("kolegoj");
+    EXPECT_EQ(partsOf(colleagues), "koleg·o·j");
+    EXPECT_EQ(colleagues.meaning, "colega");
+
+    // A root nobody knows explains nothing, whatever affixes it seems to hold.
+    const Explanation unknown = withColleague.explainWord("zamenejo");
+    EXPECT_FALSE(unknown.explained());
+    EXPECT_EQ(esperanto::explanationText(unknown),
+        "'zamenejo' não foi explicada: nenhuma análise com raízes conhecidas.");
+}
+
+TEST(WordAnalysis, ShowsTheKnownPartsOfADerivedGlossaryWordWithItsOwnMeaning)
+{
+    const WordExplainer explainer(dictionaryRows({{"kolo", "pescoço"}, {"kolego", "colega"}}),
+        glossaryRows({{"sana", "são"}, {"malsanulejo", "hospital"}, {"ekzameno", "exame"}}), {});
+    const Explanation hospital = explainer.explainWord("malsanulejon");
+    EXPECT_EQ(partsOf(hospital), "mal·san·ul·ej·o·n");
+    EXPECT_EQ(hospital.meaning, "hospital");
+    EXPECT_EQ(hospital.meaningSource, MeaningSource::Glossary);
+    // Where no known parts make it up, a glossary word is its own root; a
+    // dictionary headword always is.
+    EXPECT_EQ(partsOf(explainer.explainWord("ekzamenoj")), "ekzamen·o·j");
+    EXPECT_EQ(partsOf(explainer.explainWord("kolegoj")), "koleg·o·j");
+}
+
+TEST(WordAnalysis, BreaksTiesByFewerRootsThenLongerEarlierParts)
+{
+    // "ejo" makes "ej" a root as well as a suffix: the suffix wins.
+    const WordExplainer explainer(
+        dictionaryRows({{"lerni", "aprender"}, {"ejo", "lugar qualquer"}, {"ŝipo", "navio"},
+            {"ŝipisto", "marinheiro"}, {"aero", "ar"}, {"aerŝipo", "aeronave"}}),
+        {}, {});
+    const Explanation school = explainer.explainWord("lernejo");
+    EXPECT_EQ(partsOf(school), "lern·ej·o");
+    EXPECT_EQ(school.parts[1].kind, esperanto::PartKind::Suffix);
+
+    // Three parts both: aer·ŝipist·o has a root more than aerŝip·ist·o.
+    EXPECT_EQ(partsOf(explainer.explainWord(bytes("aerŝipisto"))), "aerŝip·ist·o");
+    // Three parts and two roots both (aer·ŝip·o, aerŝ·ip·o: two invented
+    // words make the tie): the longer first part wins.
+    const WordExplainer tie(
+        dictionaryRows({{"aero", "ar"}, {"ŝipo", "navio"}, {"aerŝo", "(inventada)"}, {"ipo", "(inventada)"}}),
+        {}, {});
+    EXPECT_EQ(partsOf(tie.explainWord(bytes("aerŝipoj"))), "aerŝ·ip·o·j");
+}
+
+TEST(WordAnalysis, TakesTheMeaningFromTheDictionaryThenTheGlossaryAndSaysWhich)
+{
+    const WordExplainer explainer(dictionaryRows({{"arbo", "árvore (dicionário)"}, {"danki", "agradecer"}}),
+        glossaryRows({{"arbo", "árvore (glossário)"}, {"pluvi", "chover"}}),
+        glossaryRows({{"Bjalistoko", "cidade da Polônia"}}));
+
+    const Explanation tree = explainer.explainWord("arbon");
+    EXPECT_EQ(tree.meaning, "árvore (dicionário)");
+    EXPECT_EQ(tree.meaningSource, MeaningSource::Dictionary);
+    EXPECT_TRUE(tree.inDictionary);
+
+    const Explanation rain = explainer.explainWord("pluvos");
+    EXPECT_EQ(rain.meaning, "chover");
+    EXPECT_EQ(rain.meaningSource, MeaningSource::Glossary);
+    EXPECT_FALSE(rain.inDictionary);
+    EXPECT_EQ(esperanto::notInDictionaryText(rain),
+        "'pluvos' não está no dicionário: é uma forma de 'pluvi' (glossário do curso)");
+
+    const Explanation city = explainer.explainWord("Bjalistokon");
+    EXPECT_EQ(city.dictionaryForm, "Bjalistoko");
+    EXPECT_EQ(city.meaningSource, MeaningSource::Names);
+    EXPECT_EQ(esperanto::notInDictionaryText(city),
+        "'Bjalistokon' não está no dicionário: é um nome (nomes do curso)");
+
+    // No row of its own: the meaning of the one root, named.
+    const Explanation thanks = explainer.explainWord("dank'");
+    EXPECT_EQ(thanks.dictionaryForm, "danko");
+    EXPECT_EQ(thanks.meaningOf, "danki");
+    EXPECT_EQ(esperanto::explanationText(thanks),
+        "dank' → danko: substantivo, forma elidida (sem o -o final)\n"
+        "Significado: agradecer (de 'danki', dicionário)\n"
+        "dank·o: dank- agradecer · -o substantivo");
+}
+
+TEST(WordAnalysis, ReadsRealLettersTheXSystemAndCapitals)
+{
+    const WordExplainer explainer(dictionaryRows({{"ŝanĝi", "mudar"}}), {}, {});
+    const std::string expected = "ŝanĝiĝis → ŝanĝiĝi: verbo, passado\n"
+                                 "Significado: sem registro próprio; veja as partes\n"
+                                 "ŝanĝ·iĝ·is: ŝanĝ- mudar · -iĝ- tornar-se · -is verbo, passado";
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord(bytes("ŝanĝiĝis"))), expected);
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord("sxangxigxis")), expected);
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord(bytes("Ŝanĝiĝis,"))),
+        "Ŝanĝiĝis → ŝanĝiĝi: verbo, passado\n"
+        "Significado: sem registro próprio; veja as partes\n"
+        "ŝanĝ·iĝ·is: ŝanĝ- mudar · -iĝ- tornar-se · -is verbo, passado");
+}
+
+TEST(WordAnalysis, CardShowsEveryPartWithItsMeaning)
+{
+    const WordExplainer explainer(dictionaryRows({{"vidi", "ver"}}), glossaryRows({{"sano", "saúde"}}), {});
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord("malsanulejo")),
+        "malsanulejo: substantivo\n"
+        "Significado: sem registro próprio; veja as partes\n"
+        "mal·san·ul·ej·o: mal- contrário · san- saúde · -ul- pessoa · -ej- lugar · -o substantivo");
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord("vidis")),
+        "vidis → vidi: verbo, passado\n"
+        "Significado: ver (dicionário)\n"
+        "vid·is: vid- ver · -is verbo, passado");
+}
+
+TEST(WordAnalysis, ANumberInSeveralWordsIsOneNumeralOtherWordsEachTheirOwn)
+{
+    const WordExplainer explainer(dictionaryRows({{"du", "dois"}, {"tri", "três"}, {"dek", "dez"},
+                                      {"cent", "cem"}, {"mil", "mil"}, {"vidi", "ver"}}),
+        {}, {});
+    const std::vector<Explanation> twelve = explainer.explainText("dek du");
+    ASSERT_EQ(twelve.size(), 1u);
+    EXPECT_EQ(esperanto::explanationText(twelve),
+        "dek du: numeral, 12\nSignificado: o número 12 (gramática)\ndek·du: dek dez · du dois");
+
+    const std::vector<Explanation> big = explainer.explainText("du mil tricent");
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0].formSays, "numeral, 2300");
+    EXPECT_EQ(partsOf(big[0]), "du·mil·tri·cent");
+
+    const std::vector<Explanation> words = explainer.explainText("Mi vidis du");
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[1].dictionaryForm, "vidi");
+    EXPECT_EQ(words[2].formSays, "numeral, 2");
+    EXPECT_EQ(esperanto::numeralValue("dudek tri"), 23);
+    EXPECT_EQ(esperanto::numeralValue("dudek vidi"), std::nullopt);
+}
+
+TEST(WordAnalysis, GivesTheSameExplanationEveryTime)
+{
+    const WordExplainer &explainer = WordExplainer::builtIn();
+    for (const char *word : {"malsanulejo", "vaporŝipo", "kiun", "dank'", "dudek"}) {
+        const std::string first = esperanto::explanationText(explainer.explainWord(bytes(word)));
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(esperanto::explanationText(explainer.explainWord(bytes(word))), first);
+    }
+}
+
+} // namespace
