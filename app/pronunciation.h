@@ -4,7 +4,7 @@
 #include "course/course_text.h"
 #include "speech/sound_output.h"
 #include "speech/speaker.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 
 #include <QObject>
 #include <functional>
@@ -19,7 +19,7 @@ public:
     explicit Pronunciation(std::unique_ptr<speech::SoundOutput> output, QObject *parent = nullptr);
 
     // Says the course text `text`; a new request stops the one before.
-    void hear(const course::CourseText &text, toolkit::Pace pace);
+    void hear(const course::CourseText &text, speech::Pace pace);
 
     const speech::Speaker &speaker() const { return speaker_; }
 

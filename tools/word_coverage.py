@@ -2,7 +2,7 @@
 """How well the course and the built-in dictionary cover each other.
 
 Lists the Esperanto words of the course sources (texts/leciono, texts/ekzercoj)
-that the dictionary (layouts/vortaro.tsv) does not explain, and the dictionary's
+that the dictionary (dictionary/vortaro.tsv) does not explain, and the dictionary's
 words that the course never uses, then prints the two figures.
 
 Run from the repository root:
@@ -436,7 +436,7 @@ def main():
     parser.add_argument("--names", action="store_true", help="also list the names left out")
     args = parser.parse_args()
 
-    dictionary = Dictionary(args.root / "layouts" / "vortaro.tsv")
+    dictionary = Dictionary(args.root / "dictionary" / "vortaro.tsv")
     counter = Counter(dictionary)
     lines = list(course_lines(args.root))
     for _, _, text in lines:

@@ -7,7 +7,7 @@
 #include "tests/speech/problem_in_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/option_group.h"
 
 #include "speech/sound_output.h"

@@ -5,13 +5,13 @@
 
 #include <QKeySequence>
 
-namespace toolkit {
+namespace text_aids {
 
 // Ctrl+D ("dicionário"): no window, menu or text control of the program
 // takes it.
 QKeySequence wordLookUpKey();
 
 // Adds the look-up to `control`; `lookUp` gets the word to look up.
-QAction *offerWordLookUp(QWidget *control, TextActionHandler lookUp);
+QAction *offerWordLookUp(QWidget *control, toolkit::TextActionHandler lookUp);
 
-} // namespace toolkit
+} // namespace text_aids
