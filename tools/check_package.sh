@@ -8,6 +8,10 @@
 #   accepts its course files (the installed-layout tests of BUILD_FOLDER,
 #   `build` by default, run against the unpacked package).
 set -euo pipefail
+if [ ! -f "$1" ] || [ ! -r "$1" ]; then
+    echo "$0: $1: cannot be read" >&2
+    exit 2
+fi
 deb=$(realpath "$1")
 build=$(realpath "${2:-$(dirname "$0")/../build}")
 

@@ -31,6 +31,7 @@ inline constexpr int kInformationPages = 6;
 std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files);
 std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files);
 
+// Throws tools::UnreadableFile naming a path that cannot be read.
 SourceFile readSource(const std::string &path);
 std::string describe(const Finding &finding);
 

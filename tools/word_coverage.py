@@ -86,7 +86,7 @@ class Dictionary:
         self.prefixes = {}  # "mal" -> "mal~"
         self.suffixes = {}  # "ej" -> "~ej"
         self.endings = {}  # "as" -> "~as"
-        for raw in path.read_text(encoding="utf-8").splitlines():
+        for raw in read_text(path).splitlines():
             if not raw.strip():
                 continue
             head, _, meaning = raw.partition("\t")
@@ -414,11 +414,30 @@ class Counter:
                 self.missing[reduction.missing].append((place, token))
 
 
+class Unreadable(Exception):
+    """A path the tool cannot read; its text names the path and why."""
+
+
+def read_text(path):
+    try:
+        return path.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError) as error:
+        reason = error.strerror if isinstance(error, OSError) else "not UTF-8"
+        raise Unreadable(f"{path}: cannot be read: {reason}") from None
+
+
+def course_folder(root, folder):
+    path = root / "texts" / folder
+    if not path.is_dir():
+        raise Unreadable(f"{path}: cannot be read: no such folder")
+    return path
+
+
 def course_lines(root):
     """(file, line number, text) for every text line of the course sources."""
     for folder in ("leciono", "ekzercoj"):
-        for path in sorted((root / "texts" / folder).glob("*.txt")):
-            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        for path in sorted(course_folder(root, folder).glob("*.txt")):
+            for number, line in enumerate(read_text(path).splitlines(), 1):
                 if re.match(r"^\*[0-9I]\d{3}\b|^\*[DL]$|^@@?$", line):
                     continue
                 if line.startswith("-x-"):
@@ -436,9 +455,13 @@ def main():
     parser.add_argument("--names", action="store_true", help="also list the names left out")
     args = parser.parse_args()
 
-    dictionary = Dictionary(args.root / "dictionary" / "vortaro.tsv")
+    try:
+        dictionary = Dictionary(args.root / "dictionary" / "vortaro.tsv")
+        lines = list(course_lines(args.root))
+    except Unreadable as error:
+        print(f"word_coverage: {error}", file=sys.stderr)
+        return 2
     counter = Counter(dictionary)
-    lines = list(course_lines(args.root))
     for _, _, text in lines:
         for piece, side in pieces(text):
             counter.learn_portuguese(piece, side)
