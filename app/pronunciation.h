@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's voice: says what the learner asks to hear in the windows,
 // and when it cannot, tells once what is missing; the program goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course readers against a plain read of the same file in blocks, on
 // two files: lesson-like records (about 24 MB) and one line of 300 MB without
 // a line end. A lookup of an absent key, the exercise scan and the course sum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a start of the program costs, beside a bare Qt window: the processor
 // time of a whole process from its start until its event loop first goes
 // idle, for the program as main() starts it (five windows, the course check)

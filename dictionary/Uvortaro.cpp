@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Uvortaro.h"
 
 #include "ui_vortaro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the headword of a word met in a text by its dictionary forms
 // (esperanto/dictionary_form.h). Free of window code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six accented letters of Esperanto and their capitals in every form the
 // program meets them: the letter itself, the byte at which the "Eo" fonts

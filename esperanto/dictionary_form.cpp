@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "esperanto/dictionary_form.h"
 
 #include "esperanto/alphabet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dictionary form of a word met in a text: "libroj" is looked up as
 // "libro", "vidis" as "vidi", "kiun" as "kiu". Only the grammatical endings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learners without an Esperanto keyboard write the six accented letters in
 // the x-system: cx gx hx jx sx ux, capitals as Cx or CX. Text typed into a

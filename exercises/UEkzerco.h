@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "course/exercise_file.h"
 #include "text_aids/hearing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/ULeciono.h"
 
 #include "ui_leciono.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Esperanto voice of libespeak-ng, run in the program's own process and
 // synthesised into memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Ouvir" and "Ouvir devagar": hearing the Esperanto of the course's texts,
 // offered in their context menus and by a key.

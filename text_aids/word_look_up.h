@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Procurar no dicionário": the look-up that the course's texts offer in
 // their context menus and by a key.

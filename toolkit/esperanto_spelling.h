@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A field that spells x-system pairs as Esperanto letters while the learner
 // types (esperanto/esperanto_typing.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Actions on the text of a text control (a QPlainTextEdit, a QLineEdit or
 // an editable QComboBox, whose edit box holds the text),

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Gives every source, script and build file its SPDX-License-Identifier line.
 
     tools/add_spdx.py [--check] [--root ROOT]

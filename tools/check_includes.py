@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the include rules of ARCHITECTURE.md on every C++ source.
 
     tools/check_includes.py [ROOT]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Tarbo as a distribution would, and the program
 # in it as a learner would start it:
 #   tools/check_package.sh PACKAGE.deb [BUILD_FOLDER]

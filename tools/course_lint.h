@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the UTF-8 course sources before they are encoded: record structure,
 // keys, the pages and sequences the course must have, widths, characters.

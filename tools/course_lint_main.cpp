@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the course sources. Usage:
 //   course_lint LESSON_SOURCE... --exercises EXERCISE_SOURCE...
 // Exit 0 when no rule finds anything, 1 with findings, 2 when a source

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a C++ source that holds the sums of the delivered course files, so
 // that the start-up check always expects the files that ship.
 // Usage: course_sum OUTPUT NAME FILE [NAME FILE]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the UTF-8 course sources into one delivered course file: the
 // "Eo" bytes, CR LF line ends, the sources joined in the order given.
 // Usage: eo_encode OUTPUT SOURCE...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of the README and of the AppStream data from the
 # real program on a virtual X server, as a learner would use it:
 #   tools/take_screenshots.sh [PROGRAM [FOLDER]]

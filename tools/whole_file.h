@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an input file of a build tool whole. A path that cannot be read
 // (missing, a folder, no permission, a read error) is an error that names

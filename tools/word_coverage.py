@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How well the course and the built-in dictionary cover each other.
 
 Lists the Esperanto words of the course sources (texts/leciono, texts/ekzercoj)

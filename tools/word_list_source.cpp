@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the dictionary's word list (UTF-8, "headword<TAB>meaning" a line)
 // into a C++ source that holds its rows as course text, so that the program
 // starts with them ready. A line that is no row is a build error naming it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary form of words met in the course's lessons and exercises,
 // looked up in the built-in word list.
 #include "esperanto/dictionary_form.h"

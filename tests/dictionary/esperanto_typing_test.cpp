@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling typed text with the Esperanto letters, and finding the headword
 // that typed text names.
 #include "dictionary/headword_match.h"

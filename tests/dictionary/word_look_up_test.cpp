@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Procurar no dicionário" in the whole program: a word of a lesson page or
 // an exercise looked up from its context menu or by its key comes up in the
 // dictionary, while the window the learner reads in keeps the activation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve accented letters through every form the program writes them
 // in, and back: the letter, the "Eo" byte of course text, the x-system, as
 // course bytes and as typed text, small and capital.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ouvir" and "Ouvir devagar" in the running program, as a learner uses
 // them: the lessons text, the exercises' question, answer and reading text,
 // the dictionary's word field. The sound goes to a stand-in output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run with the voice data out of reach (ESPEAK_DATA_PATH names an empty
 // folder): the voice says it is missing, nothing fails or hangs, and the
 // speaker tells it once.

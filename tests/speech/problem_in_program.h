@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on a machine where speech cannot work: the learner asks
 // to hear a lesson line three times and is told once; the program goes on.

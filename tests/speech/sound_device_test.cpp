@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound output run where no sound server can be reached
 // (PULSE_SERVER names none), as on a build machine: it says so at once and
 // the speaker tells it once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tool reports an input path it cannot read as an error that names
 // the path, with exit 2: never as an empty file that it quietly goes on
 // with (two missing course sources once gave only "185 findings").
