@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/course_folder.h"
 
 #include "course/exercise_file.h"

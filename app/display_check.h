@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows need a graphical display; without one, Qt would end the
 // program with its own English message and an abort. Looked at before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tarbo --explain WORD`: the explanation a word's card shows, printed,
 // without any window or display.

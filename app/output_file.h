@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a command of the program writes what it makes: a regular file,
 // written whole or not at all, or standard output ("-").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pronunciation.h"
 
 #include "speech/sound_output.h"
@@ -26,10 +27,9 @@ Pronunciation::Pronunciation(std::unique_ptr<speech::SoundOutput> output, QObjec
     });
 }
 
-void Pronunciation::hear(const course::CourseText &text, toolkit::Pace pace)
+void Pronunciation::hear(const course::CourseText &text, speech::Pace pace)
 {
-    speaker_.say(speech::speakableCourseText(text),
-        pace == toolkit::Pace::Slow ? speech::Pace::Slow : speech::Pace::Normal);
+    speaker_.say(speech::speakableCourseText(text), pace);
 }
 
 QString missingForSpeech(speech::Speaker::Problem problem)

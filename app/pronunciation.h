@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's voice: says what the learner asks to hear in the windows,
 // and when it cannot, tells once what is missing; the program goes on.
 #include "course/course_text.h"
 #include "speech/sound_output.h"
 #include "speech/speaker.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 
 #include <QObject>
 #include <functional>
@@ -19,7 +20,7 @@ public:
     explicit Pronunciation(std::unique_ptr<speech::SoundOutput> output, QObject *parent = nullptr);
 
     // Says the course text `text`; a new request stops the one before.
-    void hear(const course::CourseText &text, toolkit::Pace pace);
+    void hear(const course::CourseText &text, speech::Pace pace);
 
     const speech::Speaker &speaker() const { return speaker_; }
 

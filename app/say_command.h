@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tarbo --say TEXT --wav FILE [--slow]`: the pronunciation of TEXT written
 // as a WAV file ("-": to standard output), without any window or display.

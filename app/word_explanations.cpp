@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/word_explanations.h"
 
 #include "app/UKurso.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Explicar palavra" in the program: offered wherever a text offers
 // "Procurar no dicionário", and in the dictionary's word field. The card

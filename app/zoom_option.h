@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `tarbo --zoom PERCENT`: the whole program drawn larger on big screens,
 // every window, font and picture scaled together, so the layout keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course readers against a plain read of the same file in blocks, on
 // three files: lesson-like records (about 24 MB), one line of 300 MB without
 // a line end, and the largest course file the start-up check lets through

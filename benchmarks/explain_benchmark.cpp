@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explaining every Esperanto word of the course (as explain_coverage finds
 // them), beside the dictionary's own matches of the same words: the typed
 // headword match of the word field and the dictionary-form look-up of
 // "Procurar no dicionário". After the run, a table gives the median and the
 // slowest single word's explanation.
 #include "course/eo_codec.h"
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
+#include "esperanto/dictionary_form.h"
 #include "dictionary/embedded_word_list.h"
 #include "dictionary/headword_match.h"
 #include "tools/course_tokens.h"

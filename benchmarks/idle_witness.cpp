@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt generic plugin that the start-up benchmark loads into every program
 // it starts (through Qt's own QT_QPA_GENERIC_PLUGINS and QT_PLUGIN_PATH), so
 // that neither the program nor the bare window is changed for it: when the

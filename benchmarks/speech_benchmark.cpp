@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the first sound of a request exists: the voice in the program's
 // own process beside the espeak-ng program run on the same text (what a
 // program that runs it per request would wait for). Also how long the whole

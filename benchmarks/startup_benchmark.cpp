@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a start of the program costs beside a separate bare Qt program with
 // the same main window (outer size, inner-window area, four menus) that
 // links Qt Widgets alone: the processor time (user and system) of a whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scans the course readers run over a block of a course file, many bytes
 // at a time: the readers' speed is that of these loops.

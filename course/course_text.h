@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Course text is single bytes of code page 1252 with the Esperanto letters at
 // the positions the "Eo" fonts draw them. It is compared byte by byte.

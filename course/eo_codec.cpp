@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course/eo_codec.h"
+
+#include "esperanto/alphabet.h"
 
 #include <array>
 #include <cstdio>
@@ -6,26 +9,6 @@
 namespace course {
 
 namespace {
-
-struct EoLetter {
-    unsigned char byte;
-    char32_t letter;
-};
-
-constexpr std::array<EoLetter, 12> kEoLetters{{
-    {0xE6, U'ĉ'},
-    {0xC6, U'Ĉ'},
-    {0xF8, U'ĝ'},
-    {0xD8, U'Ĝ'},
-    {0xB6, U'ĥ'},
-    {0xA6, U'Ĥ'},
-    {0xBC, U'ĵ'},
-    {0xAC, U'Ĵ'},
-    {0xFE, U'ŝ'},
-    {0xDE, U'Ŝ'},
-    {0xFD, U'ŭ'},
-    {0xDD, U'Ŭ'},
-}};
 
 // 0x80..0x9F of Windows-1252; the five unassigned bytes map to themselves,
 // as Windows converts them.
@@ -118,8 +101,10 @@ constexpr std::array<char32_t, 256> kEoCharacters = [] {
     std::array<char32_t, 256> characters{};
     for (unsigned b = 0; b < 256; ++b)
         characters[b] = plainCp1252(static_cast<unsigned char>(b));
-    for (const EoLetter &eo : kEoLetters)
-        characters[eo.byte] = eo.letter;
+    for (const esperanto::AccentedLetter &letter : esperanto::kAccentedLetters) {
+        characters[letter.smallEoByte] = letter.small;
+        characters[letter.capitalEoByte] = letter.capital;
+    }
     return characters;
 }();
 
@@ -137,10 +122,8 @@ char32_t eoByteToUnicode(unsigned char byte)
 
 std::optional<unsigned char> unicodeToEoByte(char32_t ch)
 {
-    for (const EoLetter &eo : kEoLetters) {
-        if (eo.letter == ch)
-            return eo.byte;
-    }
+    if (const auto byte = esperanto::eoByteOf(ch))
+        return byte;
     for (unsigned b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         if (cp1252ByteToUnicode(byte) == ch && eoByteToUnicode(byte) == ch)

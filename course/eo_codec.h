@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Eo" byte encoding: Windows-1252 with the twelve Esperanto letters at
 // the positions the "Eo" fonts draw them (the ISO-8859-3 positions).

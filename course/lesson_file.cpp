@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course/lesson_file.h"
 
 #include "course/file_names.h"

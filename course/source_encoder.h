@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The delivered course files are made from UTF-8 sources written with the
 // real Esperanto letters.

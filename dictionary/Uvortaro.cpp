@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/Uvortaro.h"
 
 #include "ui_vortaro.h"
@@ -7,13 +8,14 @@
 #include <QLineEdit>
 
 #include "course/eo_codec.h"
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
 #include "dictionary/embedded_word_list.h"
-#include "dictionary/esperanto_typing.h"
 #include "dictionary/headword_match.h"
+#include "esperanto/dictionary_form.h"
+#include "text_aids/hearing.h"
 #include "toolkit/eo_display.h"
+#include "toolkit/esperanto_spelling.h"
 #include "toolkit/guard.h"
-#include "toolkit/hearing.h"
 #include "toolkit/text_actions.h"
 
 TfrmVortaro *frmVortaro = nullptr;
@@ -68,8 +70,8 @@ TfrmVortaro::TfrmVortaro(QWidget *parent)
 
     setUpWordSearch();
     ui->CB2->setChangeHandler([this] { CB2Change(); });
-    toolkit::offerHearing(ui->CB2,
-        [this](const course::CourseText &text, toolkit::Pace pace) { emit hearingAsked(text, pace); });
+    text_aids::offerHearing(ui->CB2,
+        [this](const course::CourseText &text, speech::Pace pace) { emit hearingAsked(text, pace); });
     toolkit::actOnWholeEntry(ui->CB2);
 }
 
@@ -96,7 +98,7 @@ void TfrmVortaro::setUpWordSearch()
 {
     toolkit::EditDropDown *words = ui->CB2;
     words->lineEdit()->setMaxLength(kMaxTypedLength);
-    words->setValidator(new dictionary::EsperantoSpelling(
+    words->setValidator(new toolkit::EsperantoSpelling(
         [words](QChar letter) { return letterShownBy(words, letter); }, words));
     // Typed text selects the row of the headword it names, or none, so the
     // meaning beside it is always that of the word in the field.
@@ -144,7 +146,7 @@ void TfrmVortaro::lookUp(const course::CourseText &word)
     } else {
         // As a word the learner types that the list does not have.
         ui->CB2->setCurrentIndex(-1);
-        ui->CB2->setEditText(toolkit::courseTextFor(ui->CB2, dictionary::wordIn(word)));
+        ui->CB2->setEditText(toolkit::courseTextFor(ui->CB2, esperanto::wordIn(word)));
     }
     CB2Change();
     showWithoutActivating();

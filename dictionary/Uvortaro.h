@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "course/course_text.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/inner_window.h"
 
 #include <QStringList>
@@ -35,7 +36,7 @@ public:
 
 signals:
     // The learner asks to hear the headword of the word field.
-    void hearingAsked(const course::CourseText &text, toolkit::Pace pace);
+    void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
 private:
     void fillWordLists(const dictionary::WordList &list);

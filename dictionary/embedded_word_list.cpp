@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/embedded_word_list.h"
 
 #include "dictionary/encoded_word_list.h"

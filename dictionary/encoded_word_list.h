@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word list as the build encodes it from its data file: course text
 // rows, in the order stored, ready when the program starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in Esperanto-Portuguese word list. Its data is UTF-8 text with
 // real Esperanto letters, one row a line, "headword<TAB>meaning"; every

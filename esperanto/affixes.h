@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of Esperanto word building, kept as data: the endings and what
 // they say, the official prefixes and suffixes with their Portuguese

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "esperanto/embedded_glossary.h"
 
 #include "esperanto/encoded_glossary.h"

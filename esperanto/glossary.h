@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course glossary: a Portuguese meaning for every word the course uses
 // that the dictionary lacks, and the lesson that first teaches it; and the

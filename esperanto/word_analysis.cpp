@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "esperanto/word_analysis.h"
 
 #include "course/eo_codec.h"
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
+#include "esperanto/dictionary_form.h"
 #include "dictionary/embedded_word_list.h"
 #include "esperanto/affixes.h"
 #include "esperanto/embedded_glossary.h"
@@ -218,7 +220,7 @@ struct WordExplainer::Lexicon {
             || headword.find(' ') != std::string_view::npos || meaning.starts_with("[")
             || trimmed(meaning).starts_with("["))
             return;
-        const CourseText word = dictionary::foldCase(headword);
+        const CourseText word = esperanto::foldCase(headword);
         const std::size_t index = entries.size();
         entries.push_back({utf8(headword), trimmed(utf8(meaning)), source});
         exact[word].push_back(index);
@@ -711,8 +713,8 @@ std::string_view sourceName(MeaningSource source)
 
 Explanation WordExplainer::explainWord(std::string_view courseText) const
 {
-    const CourseText written = dictionary::spellXSystem(dictionary::wordIn(courseText));
-    CourseText word = dictionary::foldCase(written);
+    const CourseText written = esperanto::spellXSystem(esperanto::wordIn(courseText));
+    CourseText word = esperanto::foldCase(written);
     Explanation explanation;
     std::string_view elided;
     if (word.size() > 1 && word.back() == '\'') {
@@ -748,7 +750,7 @@ std::vector<CourseText> wordsOf(std::string_view text)
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = std::min(text.find_first_of(" \t\r\n", at), text.size());
-        const CourseText word = dictionary::wordIn(text.substr(at, end - at));
+        const CourseText word = esperanto::wordIn(text.substr(at, end - at));
         if (!word.empty())
             words.push_back(word);
         at = end + 1;
@@ -786,7 +788,7 @@ std::vector<Explanation> WordExplainer::explainText(std::string_view courseText)
     std::vector<Explanation> explanations;
     CourseText folded;
     for (const CourseText &word : words)
-        folded += (folded.empty() ? "" : " ") + dictionary::foldCase(dictionary::spellXSystem(word));
+        folded += (folded.empty() ? "" : " ") + esperanto::foldCase(esperanto::spellXSystem(word));
     const auto number = words.size() > 1 ? numeralValue(folded) : std::nullopt;
     if (!number) {
         for (const CourseText &word : words)
@@ -814,8 +816,8 @@ std::string explanationText(const Explanation &explanation)
     if (!explanation.explained())
         return "'" + explanation.word + "' não foi explicada: nenhuma análise com raízes conhecidas.";
     std::string text = explanation.word;
-    if (dictionary::foldCase(course::encodeUtf8Line(explanation.word).value_or(""))
-        != dictionary::foldCase(course::encodeUtf8Line(explanation.dictionaryForm).value_or("")))
+    if (esperanto::foldCase(course::encodeUtf8Line(explanation.word).value_or(""))
+        != esperanto::foldCase(course::encodeUtf8Line(explanation.dictionaryForm).value_or("")))
         text += " → " + explanation.dictionaryForm;
     text += ": " + explanation.formSays + "\nSignificado: ";
     if (explanation.meaningSource == MeaningSource::None) {
@@ -849,8 +851,8 @@ std::string explanationText(const std::vector<Explanation> &explanations)
 std::string notInDictionaryText(const Explanation &explanation)
 {
     std::string text = "'" + explanation.word + "' não está no dicionário: ";
-    const bool sameWord = dictionary::foldCase(course::encodeUtf8Line(explanation.word).value_or(""))
-        == dictionary::foldCase(course::encodeUtf8Line(explanation.dictionaryForm).value_or(""));
+    const bool sameWord = esperanto::foldCase(course::encodeUtf8Line(explanation.word).value_or(""))
+        == esperanto::foldCase(course::encodeUtf8Line(explanation.dictionaryForm).value_or(""));
     if (!explanation.explained())
         return text + "nenhuma análise com raízes conhecidas a explica";
     switch (explanation.meaningOf.empty() ? explanation.meaningSource : MeaningSource::None) {

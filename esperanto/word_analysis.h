@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Explains an Esperanto word as a learner meets it in a text: its
 // dictionary form and what its ending says ("vidis → vidi: verbo,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/UEkzerco.h"
 
 #include "ui_ekzerco.h"
@@ -11,10 +12,10 @@
 #include <array>
 #include <cstdint>
 
+#include "text_aids/word_look_up.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_actions.h"
-#include "toolkit/word_look_up.h"
 
 TfrmEkzerco *frmEkzerco = nullptr;
 
@@ -248,7 +249,7 @@ void TfrmEkzerco::offerWordLookUps()
 {
     for (QWidget *text : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2),
              static_cast<QWidget *>(ui->Memo1)})
-        toolkit::offerWordLookUp(text, [this](const course::CourseText &word) { emit wordLookedUp(word); });
+        text_aids::offerWordLookUp(text, [this](const course::CourseText &word) { emit wordLookedUp(word); });
     toolkit::setTextHiddenWhile(ui->Edit2, [this] { return !answerShown(); });
 }
 
@@ -258,8 +259,8 @@ void TfrmEkzerco::offerHearing()
 {
     for (QWidget *text : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2),
              static_cast<QWidget *>(ui->Memo1)})
-        toolkit::offerHearing(text,
-            [this](const course::CourseText &said, toolkit::Pace pace) { emit hearingAsked(said, pace); });
+        text_aids::offerHearing(text,
+            [this](const course::CourseText &said, speech::Pace pace) { emit hearingAsked(said, pace); });
 }
 
 // A drill done from the keyboard: Ctrl+R shows the answer as "Resp" does,

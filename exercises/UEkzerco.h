@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "course/exercise_file.h"
+#include "text_aids/hearing.h"
 #include "toolkit/eo_display.h"
-#include "toolkit/hearing.h"
 #include "toolkit/inner_window.h"
 
 #include <QKeySequence>
@@ -46,7 +47,7 @@ signals:
 
     // The learner asks to hear a question, a shown answer or a passage of a
     // reading text.
-    void hearingAsked(const course::CourseText &text, toolkit::Pace pace);
+    void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
 private:
     // What the exercise reader reports while a sequence is read.

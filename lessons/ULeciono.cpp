@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/ULeciono.h"
 
 #include "ui_leciono.h"
@@ -6,11 +7,11 @@
 
 #include "course/lesson_file.h"
 #include "lessons/lesson_key.h"
+#include "text_aids/hearing.h"
+#include "text_aids/word_look_up.h"
 #include "toolkit/eo_display.h"
 #include "toolkit/guard.h"
-#include "toolkit/hearing.h"
 #include "toolkit/tab_keeper.h"
-#include "toolkit/word_look_up.h"
 
 TfrmLeciono *frmLeciono = nullptr;
 
@@ -28,9 +29,10 @@ TfrmLeciono::TfrmLeciono(QWidget *parent)
     toolkit::keepTabKey(ui->Memo1);
     // The layout gives the focus to the information item, not to the text.
     setFirstControl(ui->RadioGroup3->button(0));
-    toolkit::offerWordLookUp(ui->Memo1, [this](const course::CourseText &word) { emit wordLookedUp(word); });
-    toolkit::offerHearing(ui->Memo1,
-        [this](const course::CourseText &text, toolkit::Pace pace) { emit hearingAsked(text, pace); });
+    text_aids::offerWordLookUp(
+        ui->Memo1, [this](const course::CourseText &word) { emit wordLookedUp(word); });
+    text_aids::offerHearing(ui->Memo1,
+        [this](const course::CourseText &text, speech::Pace pace) { emit hearingAsked(text, pace); });
 
     ui->RadioGroup2->setClickHandler([this] { RadioGroup2Click(); });
     ui->RadioGroup1->setClickHandler([this] { RadioGroup1Click(); });

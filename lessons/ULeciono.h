@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "course/course_text.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/inner_window.h"
 
 namespace Ui {
@@ -26,7 +27,7 @@ signals:
     void wordLookedUp(const course::CourseText &word);
 
     // The learner asks to hear a word or a passage of the page.
-    void hearingAsked(const course::CourseText &text, toolkit::Pace pace);
+    void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
 private:
     void lookUp(const std::string &key);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where spoken sound goes: the default sound device through Qt Multimedia,
 // or in tests a stand-in.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/speakable_text.h"
 
 #include "course/eo_codec.h"
-#include "dictionary/esperanto_typing.h"
+#include "esperanto/esperanto_typing.h"
 
 namespace speech {
 
@@ -49,7 +50,7 @@ QString speakableText(const QString &text)
     if (!hasSomethingToSay(plain))
         return {};
     const auto sameLetter = [](QChar letter) { return letter; };
-    return dictionary::spellEsperanto(plain, 0, sameLetter).text.trimmed();
+    return esperanto::spellEsperanto(plain, 0, sameLetter).text.trimmed();
 }
 
 QString speakableCourseText(std::string_view bytes)

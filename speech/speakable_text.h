@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the voice is given to read, prepared from text as the course and the
 // learner write it.

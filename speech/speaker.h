@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Says text aloud: the voice makes the sound on a worker thread, a sound
 // output plays it; the caller's event loop never waits for either.

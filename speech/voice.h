@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Esperanto voice of libespeak-ng, run in the program's own process and
 // synthesised into memory.
@@ -6,6 +7,8 @@
 // safe to use from two threads at a time: every function here takes its turn
 // on it, from any thread, and the first call sets it up (a voice that cannot
 // be set up stays missing for the rest of the run).
+#include "speech/pace.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,11 +17,6 @@
 #include <vector>
 
 namespace speech {
-
-enum class Pace {
-    Normal,
-    Slow, // about 70 % of the normal rate, for listening closely
-};
 
 // 16-bit mono samples.
 struct Pcm {

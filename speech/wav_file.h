@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound as a WAV file: RIFF, 16-bit PCM, mono.
 #include "speech/voice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_aids/word_card.h"
 
 #include "toolkit/guard.h"
@@ -51,7 +52,7 @@ WordCard::WordCard(QWidget *owner)
     layout->addWidget(hear_, 0, Qt::AlignLeft);
 
     connect(hear_, &QPushButton::clicked, this,
-        toolkit::guarded([this] { emit hearingAsked(words_, toolkit::Pace::Normal); }));
+        toolkit::guarded([this] { emit hearingAsked(words_, speech::Pace::Normal); }));
 }
 
 void WordCard::showFor(const course::CourseText &words,

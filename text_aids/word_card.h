@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card that explains a word beside it: the word, its form, its meaning
 // and its parts, and a button to hear it. A pop-up of the main window: Esc
 // or a click elsewhere closes it, and no inner window takes the activation.
 #include "course/course_text.h"
 #include "esperanto/word_analysis.h"
-#include "toolkit/hearing.h"
+#include "speech/pace.h"
 
 #include <QFrame>
 
@@ -30,7 +31,7 @@ public:
 
 signals:
     // The learner asks to hear the word the card explains.
-    void hearingAsked(const course::CourseText &text, toolkit::Pace pace);
+    void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_aids/word_explanation.h"
 
 namespace text_aids {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Explicar palavra": the explanation of a word (its form, its parts, its
 // meaning) that the course's texts offer in their context menus and by a

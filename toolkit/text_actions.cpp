@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/text_actions.h"
 
+#include "esperanto/alphabet.h"
 #include "toolkit/eo_display.h"
 #include "toolkit/guard.h"
 
@@ -24,10 +26,12 @@ bool isApostrophe(QChar ch)
     return ch == u'\'' || ch == u'\u2019';
 }
 
-// The signs at whose bytes an "Eo" font draws ĥ Ĥ ĵ Ĵ.
-bool isEoByteSign(QChar ch)
+// A character shown as plain Windows-1252 at whose byte an "Eo" font draws
+// an Esperanto letter. The letters' bytes lie above 0x9F, where Windows-1252
+// and Unicode agree.
+bool isEoLetterByte(QChar ch)
 {
-    return ch == u'\u00B6' || ch == u'\u00A6' || ch == u'\u00BC' || ch == u'\u00AC';
+    return ch.unicode() <= 0xFF && esperanto::letterAtEoByte(static_cast<unsigned char>(ch.unicode()));
 }
 
 // True when `control` shows course bytes as plain Windows-1252 in an "Eo"
@@ -251,7 +255,7 @@ QString wordAt(const QString &text, qsizetype position, bool eoBytes)
     if (position < 0 || position > n)
         return {};
     auto isWordChar = [&](qsizetype i) {
-        return i >= 0 && i < n && (text[i].isLetter() || (eoBytes && isEoByteSign(text[i])));
+        return i >= 0 && i < n && (text[i].isLetter() || (eoBytes && isEoLetterByte(text[i])));
     };
     auto isApostropheAt = [&](qsizetype i) { return i >= 0 && i < n && isApostrophe(text[i]); };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Actions on the text of a text control (a QPlainTextEdit, a QLineEdit or
 // an editable QComboBox, whose edit box holds the text),
@@ -56,9 +57,10 @@ QString textToActOn(const QWidget *control);
 // the one before it; empty when the cursor touches no word. Word characters
 // are the letters (Esperanto letters, the x-system's plain letters and the
 // "Eo" bytes' letters æ ø þ ý among them) and, where `eoBytes` says the text
-// shows course bytes as plain Windows-1252, the four signs ¶ ¦ ¼ ¬ at whose
-// bytes an "Eo" font draws ĥ Ĥ ĵ Ĵ. An apostrophe right after a word ends
-// it and belongs to it ("dank'", "l'").
+// shows course bytes as plain Windows-1252, every character at whose byte an
+// "Eo" font draws an Esperanto letter (the sign ¶ for ĥ and three others).
+// An apostrophe right after a word ends it and belongs to it ("dank'",
+// "l'").
 QString wordAt(const QString &text, qsizetype position, bool eoBytes);
 
 } // namespace toolkit

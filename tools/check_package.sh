@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Tarbo as a distribution would, and the program
 # in it as a learner would start it:
 #   tools/check_package.sh PACKAGE.deb [BUILD_FOLDER]
@@ -8,6 +9,10 @@
 #   accepts its course files (the installed-layout tests of BUILD_FOLDER,
 #   `build` by default, run against the unpacked package).
 set -euo pipefail
+if [ ! -f "$1" ] || [ ! -r "$1" ]; then
+    echo "$0: $1: cannot be read" >&2
+    exit 2
+fi
 deb=$(realpath "$1")
 build=$(realpath "${2:-$(dirname "$0")/../build}")
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/course_lint.h"
 
 #include "course/eo_codec.h"
+#include "tools/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -473,10 +475,7 @@ std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files)
 SourceFile readSource(const std::string &path)
 {
     SourceFile file{path, {}};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    const std::string content = read.str();
+    const std::string content = tools::readWholeFile(path);
     for (std::string_view line : course::splitSourceLines(content)) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the UTF-8 course sources before they are encoded: record structure,
 // keys, the pages and sequences the course must have, widths, characters.
@@ -35,6 +36,7 @@ inline constexpr int kInformationPages = 10;
 std::vector<Finding> lintLessonSources(const std::vector<SourceFile> &files);
 std::vector<Finding> lintExerciseSources(const std::vector<SourceFile> &files);
 
+// Throws tools::UnreadableFile naming a path that cannot be read.
 SourceFile readSource(const std::string &path);
 std::string describe(const Finding &finding);
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a C++ source that holds the sums of the delivered course files, so
 // that the start-up check always expects the files that ship.
 // Usage: course_sum OUTPUT NAME FILE [NAME FILE]...
+// Exit 2 for a course file that cannot be read.
 #include "course/file_error.h"
 #include "course/line_reader.h"
 
@@ -20,8 +22,8 @@ int main(int argc, char **argv)
         try {
             sum = course::courseFileSum(argv[i + 1]);
         } catch (const course::FileError &error) {
-            std::cerr << argv[i + 1] << ": " << error.what() << "\n";
-            return 1;
+            std::cerr << "course_sum: " << argv[i + 1] << ": cannot be read: " << error.what() << "\n";
+            return 2;
         }
         source += "extern const std::uint32_t " + std::string(argv[i]) + ";\n";
         source += "const std::uint32_t " + std::string(argv[i]) + " = " + std::to_string(sum) + "u;\n";

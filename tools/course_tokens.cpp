@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/course_tokens.h"
 
 #include "course/eo_codec.h"
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
+#include "esperanto/dictionary_form.h"
 
 #include <algorithm>
 #include <fstream>
@@ -38,7 +40,7 @@ bool isCapital(unsigned char byte)
 // Small letters, the Portuguese capitals of Windows-1252 among them.
 CourseText folded(std::string_view word)
 {
-    CourseText small = dictionary::foldCase(word);
+    CourseText small = esperanto::foldCase(word);
     for (char &ch : small) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7 && !isEoByte(byte))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Esperanto words of the course sources (texts/leciono, texts/ekzercoj),
 // each where it stands, with the Portuguese text left out. The course mixes

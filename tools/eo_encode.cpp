@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the UTF-8 course sources into one delivered course file: the
 // "Eo" bytes, CR LF line ends, the sources joined in the order given.
 // Usage: eo_encode OUTPUT SOURCE...
+// Exit 1 for a character with no byte, 2 for a source that cannot be read.
 #include "course/eo_codec.h"
 #include "course/source_encoder.h"
+#include "tools/whole_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,17 +14,11 @@
 
 namespace {
 
+// Throws tools::UnreadableFile for a source that cannot be read.
 bool encodeSource(const std::string &path, std::string &out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << path << ": cannot be read\n";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-
-    const std::vector<course::SourceFault> faults = course::encodeCourseSource(text.str(), out);
+    const std::string text = tools::readWholeFile(path);
+    const std::vector<course::SourceFault> faults = course::encodeCourseSource(text, out);
     for (const course::SourceFault &fault : faults) {
         std::cerr << path << ":" << fault.line << ":" << fault.column << ": character "
                   << course::codePointName(fault.character) << " has no byte in the course encoding\n";
@@ -39,8 +36,17 @@ int main(int argc, char **argv)
     }
     std::string out;
     bool ok = true;
-    for (int i = 2; i < argc; ++i)
-        ok = encodeSource(argv[i], out) && ok;
+    bool unreadable = false;
+    for (int i = 2; i < argc; ++i) {
+        try {
+            ok = encodeSource(argv[i], out) && ok;
+        } catch (const tools::UnreadableFile &error) {
+            std::cerr << "eo_encode: " << error.what() << "\n";
+            unreadable = true;
+        }
+    }
+    if (unreadable)
+        return tools::kUnreadableInputExit;
     if (!ok)
         return 1;
 

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of the course the word analysis explains: every Esperanto word
 // of the lesson and exercise sources, explained with the built-in word list
 // and glossary. Prints the figure and the words that fail (no analysis, or
 // a part without meaning); exit status 1 below 100 %.
 // Usage: explain_coverage [SOURCE_ROOT]
 #include "course/eo_codec.h"
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
+#include "esperanto/dictionary_form.h"
 #include "tools/course_tokens.h"
 
 #include <cstdio>
@@ -30,7 +32,7 @@ int main(int argc, char **argv)
     std::map<course::CourseText, bool> words;
     std::size_t explained = 0;
     for (const coverage::CourseToken &token : tokens) {
-        const course::CourseText word = dictionary::foldCase(token.word);
+        const course::CourseText word = esperanto::foldCase(token.word);
         const esperanto::Explanation explanation = explainer.explainWord(token.word);
         words[word] = explanation.fullyExplained();
         if (explanation.fullyExplained()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the course glossary (UTF-8, "word<TAB>meaning<TAB>lesson" a line)
 // and its list of names into a C++ source that holds their rows as course
 // text, so that the program starts with them ready. A line that is no row

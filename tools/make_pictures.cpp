@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's two pictures into the layouts folder:
 //  - esperanto.bmp, the information window's picture: 89 × 113 pixels, a
 //    16-colour uncompressed bitmap (4 bits per pixel), a green five-pointed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshots of the README and of the AppStream data from the
 # real program on a virtual X server, as a learner would use it:
 #   tools/take_screenshots.sh [PROGRAM [FOLDER]]
@@ -14,7 +15,7 @@
 # change of layout may need them changed here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/kurso/tarbo}")
+program=$(realpath -m "${1:-build/kurso/tarbo}")
 folder=${2:-docs/screenshots}
 
 for tool in Xvfb openbox xdotool xprop import convert; do
@@ -23,7 +24,7 @@ for tool in Xvfb openbox xdotool xprop import convert; do
         exit 1
     fi
 done
-[ -x "$program" ] || { echo "$0: no program at $program" >&2; exit 1; }
+[ -f "$program" ] && [ -x "$program" ] || { echo "$0: $program: cannot be run" >&2; exit 2; }
 mkdir -p "$folder"
 
 work=$(mktemp -d)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How well the course, the built-in dictionary and the course glossary cover each other.
 
 Lists the Esperanto words of the course sources (texts/leciono, texts/ekzercoj)
@@ -90,7 +91,7 @@ def nfc(text):
 def read_rows(path):
     """The lines of a glossary file, None for a comment or blank line (so
     that line numbers stay right)."""
-    for line in path.read_text(encoding="utf-8").splitlines():
+    for line in read_text(path).splitlines():
         line = nfc(line.rstrip("\r"))
         yield None if not line.strip() or line.startswith("#") else line
 
@@ -135,7 +136,7 @@ class Dictionary:
         self.prefixes = {}  # "mal" -> "mal~"
         self.suffixes = {suffix: f"~{suffix}" for suffix in EXTRA_SUFFIXES}  # "ej" -> "~ej"
         self.endings = {}  # "as" -> "~as"
-        for raw in path.read_text(encoding="utf-8").splitlines():
+        for raw in read_text(path).splitlines():
             if not raw.strip():
                 continue
             head, _, meaning = raw.partition("\t")
@@ -517,11 +518,30 @@ class Counter:
                 self.missing[reduction.missing].append((place, token))
 
 
+class Unreadable(Exception):
+    """A path the tool cannot read; its text names the path and why."""
+
+
+def read_text(path):
+    try:
+        return path.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError) as error:
+        reason = error.strerror if isinstance(error, OSError) else "not UTF-8"
+        raise Unreadable(f"{path}: cannot be read: {reason}") from None
+
+
+def course_folder(root, folder):
+    path = root / "texts" / folder
+    if not path.is_dir():
+        raise Unreadable(f"{path}: cannot be read: no such folder")
+    return path
+
+
 def course_lines(root):
     """(file, line number, text) for every text line of the course sources."""
     for folder in ("leciono", "ekzercoj"):
-        for path in sorted((root / "texts" / folder).glob("*.txt")):
-            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        for path in sorted(course_folder(root, folder).glob("*.txt")):
+            for number, line in enumerate(read_text(path).splitlines(), 1):
                 if re.match(r"^\*[0-9I]\d{3}\b|^\*[DL]$|^@@?$", line):
                     continue
                 if line.startswith("-x-"):
@@ -539,23 +559,27 @@ def main():
     parser.add_argument("--names", action="store_true", help="also list the names left out")
     args = parser.parse_args()
 
-    # The word list moved from layouts/ to dictionary/; read either.
-    word_list = args.root / "dictionary" / "vortaro.tsv"
-    if not word_list.exists():
-        word_list = args.root / "layouts" / "vortaro.tsv"
-    dictionary = Dictionary(word_list)
-    glossary = args.root / "texts" / "glosaro"
-    problems = []
-    if (glossary / "vortoj.tsv").exists():
-        problems += [(f"texts/glosaro/vortoj.tsv:{n}", text)
-                     for n, text in dictionary.add_glossary(glossary / "vortoj.tsv")]
-    listed_names = set()
-    if (glossary / "nomoj.tsv").exists():
-        headwords = {nfc(head) for head, _ in dictionary.entries}
-        listed_names, name_problems = read_names(glossary / "nomoj.tsv", headwords)
-        problems += [(f"texts/glosaro/nomoj.tsv:{n}", text) for n, text in name_problems]
+    try:
+        # The word list moved from layouts/ to dictionary/; read either.
+        word_list = args.root / "dictionary" / "vortaro.tsv"
+        if not word_list.exists():
+            word_list = args.root / "layouts" / "vortaro.tsv"
+        dictionary = Dictionary(word_list)
+        glossary = args.root / "texts" / "glosaro"
+        problems = []
+        if (glossary / "vortoj.tsv").exists():
+            problems += [(f"texts/glosaro/vortoj.tsv:{n}", text)
+                         for n, text in dictionary.add_glossary(glossary / "vortoj.tsv")]
+        listed_names = set()
+        if (glossary / "nomoj.tsv").exists():
+            headwords = {nfc(head) for head, _ in dictionary.entries}
+            listed_names, name_problems = read_names(glossary / "nomoj.tsv", headwords)
+            problems += [(f"texts/glosaro/nomoj.tsv:{n}", text) for n, text in name_problems]
+        lines = list(course_lines(args.root))
+    except Unreadable as error:
+        print(f"word_coverage: {error}", file=sys.stderr)
+        return 2
     counter = Counter(dictionary)
-    lines = list(course_lines(args.root))
     for _, _, text in lines:
         for piece, side in pieces(text):
             counter.learn_portuguese(piece, side)

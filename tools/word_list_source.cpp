@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the dictionary's word list (UTF-8, "headword<TAB>meaning" a line)
 // into a C++ source that holds its rows as course text, so that the program
 // starts with them ready. A line that is no row is a build error naming it.
 // Usage: word_list_source OUTPUT WORD_LIST
 #include "dictionary/word_list.h"
+#include "tools/whole_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,14 +40,14 @@ int main(int argc, char **argv)
         std::cerr << "usage: word_list_source OUTPUT WORD_LIST\n";
         return 2;
     }
-    std::ifstream in(argv[2], std::ios::binary);
-    if (!in) {
-        std::cerr << argv[2] << ": cannot be read\n";
-        return 1;
+    std::string data;
+    try {
+        data = tools::readWholeFile(argv[2]);
+    } catch (const tools::UnreadableFile &error) {
+        std::cerr << "word_list_source: " << error.what() << "\n";
+        return tools::kUnreadableInputExit;
     }
-    std::ostringstream data;
-    data << in.rdbuf();
-    const dictionary::WordList list = dictionary::parseWordList(data.str());
+    const dictionary::WordList list = dictionary::parseWordList(data);
     for (const dictionary::WordListFault &fault : list.faults)
         std::cerr << argv[2] << ":" << fault.line << ": " << fault.reason << "\n";
     if (!list.faults.empty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's reference: a bare Qt program that shows a main
 // window made from the program's own layout file (the same outer size,
 // inner-window area and four menus) and does nothing else. It is built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up check says about an altered course file, spelt out in
 // full as the learner reads it: the two texts differ in the space before the

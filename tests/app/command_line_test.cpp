@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version print and end, a usage error ends
 // with status 2, Qt's own options pass to the application object, and the
 // windows start when nothing else is asked for. The program itself answers

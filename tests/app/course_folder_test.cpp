@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder the program takes its course files from: the first of the
 // current folder, its own folder, the data folder beside it and the XDG
 // data folders that holds both files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window as the learner meets it after start-up: its
 // texts, picture and settings, typing into it, closing it and bringing it
 // back, and scrolling when it is smaller than its page.

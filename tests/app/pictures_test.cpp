@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program carries: the information window's 16-colour
 // bitmap and the program's 16-colour icon, checked in their file headers
 // and in what they show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program started in a folder whose course files are delivered,
 // altered or missing: what the learner is told and whether the program
 // ends by itself or runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tarbo --say TEXT --wav FILE [--slow]`: the WAV holds the pronunciation,
 // a missing part of the command is a usage error, a file that cannot be
 // written is named and leaves nothing behind. The program does it without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check of the two course files on its own: which files it
 // reads, in which order, the messages it builds and the end it requests.
 #include "app/startup_check.h"

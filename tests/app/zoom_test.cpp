@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tarbo --zoom PERCENT`: the program drawn at 200 % is the program at 100 %
 // twice as large, window and text alike. The scale can only be chosen before
 // the application object exists, so each measurement is a process of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader, the course sum and the two record readers over generated
 // files that cross the reader's block edges, checked against a plain model of
 // the rules, and sums that must never change: the start-up check compares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory the course readers take does not grow with the lines they pass
 // over: every allocation of this test program is counted.
 #include "course/exercise_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes at all: the readers end, and never deliver more than the file
 // holds. Random files over the bytes that matter to the formats.
 #include "course/exercise_file.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary form of words met in the course's lessons and exercises,
 // looked up in the built-in word list.
-#include "dictionary/dictionary_form.h"
+#include "esperanto/dictionary_form.h"
 
 #include "course/eo_codec.h"
+#include "dictionary/dictionary_forms.h"
 #include "dictionary/embedded_word_list.h"
 
 #include <gtest/gtest.h>
@@ -158,11 +160,11 @@ TEST(DictionaryForm, OfSeveralRowsWithTheHeadwordTheFirst)
 
 TEST(DictionaryForm, TheWordOfASelectionLeavesBlanksAndSignsOutAndKeepsAnApostrophe)
 {
-    EXPECT_EQ(dictionary::wordIn("  librojn. "), "librojn");
-    EXPECT_EQ(dictionary::wordIn("\"Dank'\""), "Dank'");
-    EXPECT_EQ(dictionary::wordIn("(kiu?)"), "kiu");
-    EXPECT_EQ(dictionary::wordIn("... "), "");
-    EXPECT_EQ(dictionary::wordIn("\xE6iujn,"), "\xE6iujn");
+    EXPECT_EQ(esperanto::wordIn("  librojn. "), "librojn");
+    EXPECT_EQ(esperanto::wordIn("\"Dank'\""), "Dank'");
+    EXPECT_EQ(esperanto::wordIn("(kiu?)"), "kiu");
+    EXPECT_EQ(esperanto::wordIn("... "), "");
+    EXPECT_EQ(esperanto::wordIn("\xE6iujn,"), "\xE6iujn");
     const auto found = forms().find(" Kiun? ");
     ASSERT_TRUE(found);
     EXPECT_EQ(*found + 1, 404u);
@@ -200,7 +202,7 @@ TEST(DictionaryForm, TheCandidatesInTheOrderTheyAreTried)
 {
     auto candidates = [](const char *word) {
         std::vector<std::string> shown;
-        for (const auto &form : dictionary::candidateForms(word))
+        for (const auto &form : esperanto::candidateForms(word))
             shown.push_back(form);
         return shown;
     };

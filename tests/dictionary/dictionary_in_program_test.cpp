@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary window in the whole program: where start-up leaves it, the
 // menu command that brings it up, and that minimising keeps what it shows.
 #include "app/UKurso.h"

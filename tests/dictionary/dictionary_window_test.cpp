@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary window driven as a learner drives it: choosing a word from
 // the list by mouse and by keyboard, typing to find a word with either
 // spelling, and what the fields show.

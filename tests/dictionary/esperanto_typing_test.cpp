@@ -1,14 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling typed text with the Esperanto letters, and finding the headword
 // that typed text names.
-#include "dictionary/esperanto_typing.h"
 #include "dictionary/headword_match.h"
+#include "esperanto/esperanto_typing.h"
 #include "tests/support/qstring_printer.h"
+#include "toolkit/esperanto_spelling.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using dictionary::spellEsperanto;
+using esperanto::spellEsperanto;
 
 // A control that shows the letters themselves.
 QChar realLetter(QChar letter)
@@ -87,7 +89,7 @@ TEST(SpellingForAnEoFont, ShowsEveryLetterAtItsByte)
 
 TEST(SpellingValidator, AcceptsEveryTextSpeltAsTyped)
 {
-    dictionary::EsperantoSpelling spelling(realLetter, nullptr);
+    toolkit::EsperantoSpelling spelling(realLetter, nullptr);
     QString text = QStringLiteral("sxangxi");
     int cursor = 4;
     EXPECT_EQ(spelling.validate(text, cursor), QValidator::Acceptable);

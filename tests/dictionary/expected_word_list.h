@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word list as the course describes it, kept apart from the data the
 // program embeds so that each checks the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/dictionary/learner.h"
 
 #include "dictionary/embedded_word_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A learner at the dictionary window: chooses words from the word field's
 // list by mouse or keyboard and types, as the windowing system hands such

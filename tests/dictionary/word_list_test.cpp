@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in word list: the data file read as the window reads it, checked
 // against the course's own account of the list, and the reader's handling
 // of malformed lines.

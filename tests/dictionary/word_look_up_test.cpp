@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Procurar no dicionário" in the whole program: a word of a lesson page or
 // an exercise looked up from its context menu or by its key comes up in the
 // dictionary, while the window the learner reads in keeps the activation
@@ -10,9 +11,9 @@
 #include "tests/support/learner_actions.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
+#include "text_aids/word_look_up.h"
 #include "toolkit/inner_window.h"
 #include "toolkit/option_group.h"
-#include "toolkit/word_look_up.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,7 +189,7 @@ TEST_F(WordLookUp, TheKeyLooksUpTheWordAtTheTextCursor)
     cursor.setPosition(cursor.selectionStart() + 2);
     lessonText()->setTextCursor(cursor);
 
-    QTest::keySequence(frmKurso->windowHandle(), toolkit::wordLookUpKey());
+    QTest::keySequence(frmKurso->windowHandle(), text_aids::wordLookUpKey());
     expectDictionaryShows(517); // morgaŭ
     expectLessonPageStays(page);
 }
@@ -257,7 +258,7 @@ protected:
     {
         field->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
-        QTest::keySequence(frmKurso->windowHandle(), toolkit::wordLookUpKey());
+        QTest::keySequence(frmKurso->windowHandle(), text_aids::wordLookUpKey());
     }
 };
 
@@ -300,7 +301,7 @@ TEST_F(WordLookUpInExercises, AHiddenAnswerIsNeverLookedUp)
 
 TEST_F(WordLookUp, TheLookUpKeyIsNoKeyOfTheWindows)
 {
-    const QKeySequence key = toolkit::wordLookUpKey();
+    const QKeySequence key = text_aids::wordLookUpKey();
     // No menu item or other action of the program has it.
     for (QAction *action : frmKurso->findChildren<QAction *>()) {
         if (action->objectName() != QLatin1String(kLookUp)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words of the course's lessons and exercises explained with the built-in
 // word list and glossary: their dictionary form, what the ending says, the
 // parts, and where the meaning comes from. Meanings are compared only where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glossary's sources: what a row is, what stops the build, and the
 // built-in glossary being exactly its sources.
 #include "course/eo_codec.h"

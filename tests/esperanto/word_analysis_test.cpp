@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the word analysis on small word lists of the test's own:
 // which analysis wins, where a meaning comes from, how a card reads.
 #include "course/eo_codec.h"

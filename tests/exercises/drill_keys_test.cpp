@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drill done from the keyboard alone: the lesson from its list (Alt+Down,
 // arrows, Enter), the sequence with the arrow keys, then Ctrl+R for the
 // answer and Ctrl+Down or Page Down for the next question. The buttons stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file reader over small files that show one rule each.
 #include "course/exercise_file.h"
 #include "course/file_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises window inside the running program: brought up from the menu,
 // minimised and shown again without losing what it shows.
 #include "course/exercise_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises window driven as a learner drives it: a lesson from the
 // drop-down's list, a sequence button, the next-question and answer buttons.
 #include "course/eo_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sum and the line reader over any bytes: the sum of the plain
 // rules, and the lines they give.
 #include "course/line_reader.h"

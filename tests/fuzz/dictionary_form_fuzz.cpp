@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary-form rules over any word a text can hold (course bytes):
 // the word found in a text, its x-system spelling, its small letters, the
 // forms tried and the row found in a word list. Each must stay within its
 // input and agree with the others.
-#include "dictionary/dictionary_form.h"
+#include "dictionary/dictionary_forms.h"
+#include "esperanto/dictionary_form.h"
 #include "tests/fuzz/private_input_file.h"
 
 #include <algorithm>
@@ -30,18 +32,18 @@ const dictionary::DictionaryForms &forms()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text = inputBytes(data, size);
-    const course::CourseText word = dictionary::wordIn(text);
+    const course::CourseText word = esperanto::wordIn(text);
     expectSame(word.size() <= text.size(), "the word within its text");
 
-    const course::CourseText spelt = dictionary::spellXSystem(word);
+    const course::CourseText spelt = esperanto::spellXSystem(word);
     expectSame(spelt.size() <= word.size(), "x-system pairs spelt shorter");
-    const course::CourseText folded = dictionary::foldCase(spelt);
+    const course::CourseText folded = esperanto::foldCase(spelt);
     expectSame(folded.size() == spelt.size(), "small letters byte for byte");
-    expectSame(dictionary::foldCase(folded) == folded, "small letters stay small");
+    expectSame(esperanto::foldCase(folded) == folded, "small letters stay small");
 
-    const std::vector<course::CourseText> candidates = dictionary::candidateForms(word);
+    const std::vector<course::CourseText> candidates = esperanto::candidateForms(word);
     for (const course::CourseText &candidate : candidates)
-        expectSame(dictionary::foldCase(candidate) == candidate, "forms compared in small letters");
+        expectSame(esperanto::foldCase(candidate) == candidate, "forms compared in small letters");
 
     if (const auto row = forms().find(word)) {
         expectSame(*row < 14, "a row of the list");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Eo" codec both ways over any bytes: course text decoded and encoded
 // again is itself (a control character other than tab has no byte, and is
 // named), and UTF-8 that encodes decodes to itself.

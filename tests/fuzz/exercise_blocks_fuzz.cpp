@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise block reader over any bytes, the key taken from the input's
 // first five bytes; the blocks must be those of the plain rules.
 #include "course/exercise_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson lookup over any bytes, the key taken from the input's first five
 // bytes so that the file opens with its record; what it shows must be what
 // the plain rules show.

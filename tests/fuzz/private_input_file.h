@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readers take file names: each fuzz input is put in a file that belongs
 // to this process alone (a memory file, reached through /proc/self/fd), never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encoder of the UTF-8 course sources over any bytes: the delivered text
 // read by the line reader gives back every source line that could be encoded,
 // in order, and each fault names a line that could not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice's text preparation over any text, as the learner selects it or
 // types it after --say (UTF-8, valid or not) and as course bytes: what the
 // voice is given holds no markup, no blanks at its ends, is never longer

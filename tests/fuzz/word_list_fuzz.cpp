@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list reader over any bytes: every line is a row or a fault, in
 // order, and a row is its line again when decoded.
 #include "course/eo_codec.h"

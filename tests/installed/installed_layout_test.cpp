@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program (from `cmake --install`, or a package unpacked),
 // started as a separate process from an unrelated folder: it finds its
 // course files where they were installed, and the start-up check accepts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt generic plugin that a test loads into the program it starts (through
 // Qt's own QT_QPA_GENERIC_PLUGINS and QT_PLUGIN_PATH): it writes to standard
 // output, one line each, every window the program shows and every message

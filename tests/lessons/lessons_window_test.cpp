@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons window driven as a learner drives it: menu, clicks on the
 // options, other inner windows in between.
 #include "app/UKurso.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it comes up, its menu, and how it ends.
 #include "app/UKurso.h"
 #include "app/URegistro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the learner meets on screen across the windows: where the keyboard
 // focus goes when the menu brings a window up, scroll bars of the inner-
 // window area, captions drawn whole, and the names a screen reader reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device output over a sink that behaves as QAudioSink does when the
 // sound server comes and goes: an error reported from inside start(), a
 // failure while playing, and a server that is back for the next request.

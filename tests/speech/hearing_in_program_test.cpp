@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ouvir" and "Ouvir devagar" in the running program, as a learner uses
 // them: the lessons text, the exercises' question, answer and reading text,
 // the dictionary's word field. The sound goes to a stand-in output.
@@ -14,9 +15,9 @@
 #include "tests/support/learner_actions.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
+#include "text_aids/hearing.h"
 #include "toolkit/edit_drop_down.h"
 #include "toolkit/eo_display.h"
-#include "toolkit/hearing.h"
 #include "toolkit/inner_window.h"
 #include "toolkit/option_group.h"
 
@@ -131,7 +132,7 @@ TEST_F(HearingInProgram, TheLessonsTextSpeaksTheSelectedLineOrTheWordAtTheCursor
     inFirstWord.movePosition(QTextCursor::NextCharacter);
     text->setTextCursor(inFirstWord);
     const QString word = line.text().section(u' ', 0, 0, QString::SectionSkipEmpty);
-    press(text, toolkit::hearKey());
+    press(text, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(3));
     EXPECT_TRUE(isTheSoundOf(log->started[2], spokenFrom(text, word).c_str())) << word.toStdString();
     EXPECT_LT(log->started[2].size(), log->started[0].size());
@@ -175,15 +176,15 @@ TEST_F(HearingExercises, TheQuestionIsHeardAndTheAnswerOnlyOnceTheLearnerAskedFo
     ASSERT_EQ(question->text(), "Ĉu vi parolas Esperanton?");
 
     question->selectAll();
-    press(question, toolkit::hearKey());
+    press(question, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(1));
     EXPECT_TRUE(isTheSoundOf(log->started[0], "Ĉu vi parolas Esperanton?"));
 
     // The hidden answer: neither its key, nor its menu, nor a selection of it.
     QSignalSpy asked(frmEkzerco, &TfrmEkzerco::hearingAsked);
     answer->selectAll();
-    press(answer, toolkit::hearKey());
-    press(answer, toolkit::hearSlowlyKey());
+    press(answer, text_aids::hearKey());
+    press(answer, text_aids::hearSlowlyKey());
     for (const char *name : {"Ouvir", "OuvirDevagar"})
         answer->findChild<QAction *>(name)->trigger();
     EXPECT_EQ(asked.count(), 0);
@@ -202,7 +203,7 @@ TEST_F(HearingExercises, TheQuestionIsHeardAndTheAnswerOnlyOnceTheLearnerAskedFo
     // Asked for, it is heard.
     QTest::mouseClick(part<QPushButton>("btResp"), Qt::LeftButton);
     answer->selectAll();
-    press(answer, toolkit::hearKey());
+    press(answer, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(2));
     EXPECT_TRUE(isTheSoundOf(log->started[1], "Jes, mi parolas."));
 
@@ -210,7 +211,7 @@ TEST_F(HearingExercises, TheQuestionIsHeardAndTheAnswerOnlyOnceTheLearnerAskedFo
     QTest::mouseClick(part<QPushButton>("btOutra"), Qt::LeftButton);
     ASSERT_EQ(answer->text(), "La hundo estas en la ĝardeno.");
     answer->selectAll();
-    press(answer, toolkit::hearKey());
+    press(answer, text_aids::hearKey());
     EXPECT_EQ(asked.count(), 1);
     EXPECT_EQ(log->started.size(), 2u);
 }
@@ -224,7 +225,7 @@ TEST_F(HearingExercises, TheReadingTextIsHeardSlowly)
     ASSERT_FALSE(cursor.isNull());
     cursor.clearSelection();
     reading->setTextCursor(cursor);
-    press(reading, toolkit::hearSlowlyKey());
+    press(reading, text_aids::hearSlowlyKey());
     ASSERT_TRUE(waitForSounds(1));
     EXPECT_TRUE(isTheSoundOf(log->started[0], "lernas", Pace::Slow));
 }
@@ -238,7 +239,7 @@ TEST_F(HearingInProgram, TheDictionarySpeaksTheHeadwordOfItsWordField)
     chooseListRow(words, row);
     ASSERT_EQ(words->currentIndex(), row);
 
-    press(words, toolkit::hearKey());
+    press(words, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(1));
     EXPECT_TRUE(isTheSoundOf(log->started[0], "aĉ"));
 
@@ -281,7 +282,7 @@ TEST_F(HearingInProgram, NoSoundDeviceIsToldOnceAndTheProgramGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([text] { return !text->toPlainText().isEmpty(); }));
     text->selectAll();
     for (int i = 0; i < 3; ++i) {
-        press(text, i == 1 ? toolkit::hearSlowlyKey() : toolkit::hearKey());
+        press(text, i == 1 ? text_aids::hearSlowlyKey() : text_aids::hearKey());
         ASSERT_TRUE(QTest::qWaitFor([] { return !speaker().busy(); }));
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return !recorder->messages().empty(); }));
@@ -297,7 +298,7 @@ TEST_F(HearingInProgram, NoSoundDeviceIsToldOnceAndTheProgramGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return text->toPlainText() != before; }));
     log->opens = true;
     text->selectAll();
-    press(text, toolkit::hearKey());
+    press(text, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(1));
     EXPECT_EQ(recorder->messages().size(), 1u);
 }
@@ -308,7 +309,7 @@ TEST_F(HearingInProgram, EndingTheProgramStopsTheSound)
     auto *text = frmLeciono->findChild<QPlainTextEdit *>("Memo1");
     ASSERT_TRUE(QTest::qWaitFor([text] { return !text->toPlainText().isEmpty(); }));
     text->selectAll();
-    press(text, toolkit::hearKey());
+    press(text, text_aids::hearKey());
     ASSERT_TRUE(waitForSounds(1));
     ASSERT_TRUE(log->playing);
     tarbo::destroyWindows();

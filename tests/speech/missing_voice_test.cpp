@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run with the voice data out of reach (ESPEAK_DATA_PATH names an empty
 // folder): the voice says it is missing, nothing fails or hangs, and the
 // speaker tells it once.
@@ -8,7 +9,7 @@
 #include "tests/speech/problem_in_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/option_group.h"
 
 #include "speech/sound_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on a machine where speech cannot work: the learner asks
 // to hear a lesson line three times and is told once; the program goes on.
@@ -7,7 +8,7 @@
 #include "speech/speaker.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/option_group.h"
 
 #include <QPlainTextEdit>
@@ -29,7 +30,7 @@ protected:
         text->selectAll();
         const auto *voice = find<tarbo::Pronunciation>("Pronunciation");
         for (int i = 0; i < 3; ++i) {
-            QTest::keySequence(text, i == 1 ? toolkit::hearSlowlyKey() : toolkit::hearKey());
+            QTest::keySequence(text, i == 1 ? text_aids::hearSlowlyKey() : text_aids::hearKey());
             ASSERT_TRUE(QTest::qWaitFor([voice] { return !voice->speaker().busy(); }));
         }
         EXPECT_EQ(recorder->messages(), std::vector<QString>{tarbo::missingForSpeech(problem)});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound output run where no sound server can be reached
 // (PULSE_SERVER names none), as on a build machine: it says so at once and
 // the speaker tells it once.
@@ -7,7 +8,7 @@
 #include "tests/speech/problem_in_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
-#include "toolkit/hearing.h"
+#include "text_aids/hearing.h"
 #include "toolkit/option_group.h"
 
 #include "speech/sound_output.h"

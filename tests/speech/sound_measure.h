@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a test can tell about a sound without listening to it.
 #include "speech/voice.h"

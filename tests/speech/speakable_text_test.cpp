@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing course and dictionary text for the voice.
 #include "speech/speakable_text.h"
 #include "tests/support/qstring_printer.h"

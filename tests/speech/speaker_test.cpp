@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saying text aloud without waiting for it: a request replaces the one
 // before, problems are told once, the end of the speaker ends its work. The
 // sound goes to a stand-in output that a test can refuse to open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/speech/stand_in_output.h"
 
 #include "speech/voice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound output for tests: it keeps what it was given to play instead of
 // playing it, and can refuse to open as a machine without sound does.

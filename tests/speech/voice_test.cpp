@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Esperanto voice into memory: how long and how loud it speaks, and
 // that it takes its turns safely. Tested on the sound itself, never by ear.
 #include "dictionary/embedded_word_list.h"

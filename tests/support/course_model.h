@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The course file rules written as plainly as they can be, over a whole file
 // in memory: what the optimised readers are checked against, by the tests

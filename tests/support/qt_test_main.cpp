@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: a headless QApplication around GoogleTest.
 #include <QApplication>
 #include <cstdlib>

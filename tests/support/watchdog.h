@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fails a test within seconds where a regression would make it wait
 // forever (a FIFO opened without the no-wait flag, a device read to its

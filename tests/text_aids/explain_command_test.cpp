@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tarbo --explain WORD`: prints the card's text and says by its exit status
 // whether the word was explained; the program does it without any display.
 #include "app/command_line.h"

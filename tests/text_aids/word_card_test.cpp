@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Explicar palavra" in the whole program: the card comes up beside the
 // word of a lesson page, an exercise or the dictionary's word field, says
 // its form, meaning and parts, can say it aloud, and goes away with Esc or
@@ -15,7 +16,7 @@
 #include "text_aids/word_explanation.h"
 #include "toolkit/inner_window.h"
 #include "toolkit/option_group.h"
-#include "toolkit/word_look_up.h"
+#include "text_aids/word_look_up.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,9 +191,9 @@ TEST_F(WordCardInProgram, TheCardsButtonAsksToHearTheWord)
     ASSERT_TRUE(QTest::qWaitFor(cardShown));
     std::vector<course::CourseText> heard;
     QObject::connect(card(), &text_aids::WordCard::hearingAsked, card(),
-        [&](const course::CourseText &text, toolkit::Pace pace) {
+        [&](const course::CourseText &text, speech::Pace pace) {
             heard.push_back(text);
-            EXPECT_EQ(pace, toolkit::Pace::Normal);
+            EXPECT_EQ(pace, speech::Pace::Normal);
         });
     auto *hear = in<QPushButton>(card(), "CartaoPalavraOuvir");
     ASSERT_NE(hear, nullptr);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker's line widths hold on screen: a line of the widest allowed
 // text fits its control without wrapping or being cut.
 #include "tests/support/program_fixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tools/word_coverage.py on small course checkouts: what the glossary and the
 names explain, what the glossary check rejects, where the word list may be."""
 

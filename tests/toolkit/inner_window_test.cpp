@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inner windows in their area: which window becomes active when one is put
 // away, and when a window takes an activation event.
 #include "tests/support/qstring_printer.h"

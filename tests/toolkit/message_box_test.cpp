@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "course/file_error.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/learner_actions.h"

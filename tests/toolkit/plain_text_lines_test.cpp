@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text area filled by a course reader: what it shows, in how many edits,
 // and where its view stands.
 #include "toolkit/eo_display.h"

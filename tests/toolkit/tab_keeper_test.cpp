@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text area that keeps the Tab key: plain Tab and Shift+Tab stay in it,
 // Tab with Ctrl or Alt goes on to the windows around it.
 #include "toolkit/tab_keeper.h"

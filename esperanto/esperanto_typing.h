@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learners without an Esperanto keyboard write the six accented letters in
 // the x-system: cx gx hx jx sx ux, capitals as Cx or CX. Text typed into a
 // field is spelt with the letters themselves as the learner goes, so that
-// both ways of writing find the same word.
+// both ways of writing find the same word. The alphabet's QString layer;
+// free of GUI code (toolkit/esperanto_spelling.h puts it into a field).
 #include <QString>
-#include <QValidator>
 
 #include <functional>
 
-namespace dictionary {
+namespace esperanto {
 
 // The Esperanto letter that `base` stands for when an x follows it ('c'
 // gives 'ĉ', 'C' gives 'Ĉ'); a null QChar when it stands for none.
@@ -32,18 +33,4 @@ struct TypedText {
 // letter, where the learner's next character belongs.
 TypedText spellEsperanto(const QString &text, int cursor, const LetterForm &form);
 
-// Spells the text of a line edit (or of a drop-down's edit box) as it is
-// typed; it accepts every text.
-class EsperantoSpelling : public QValidator {
-    Q_OBJECT
-
-public:
-    EsperantoSpelling(LetterForm form, QObject *parent);
-
-    State validate(QString &input, int &pos) const override;
-
-private:
-    LetterForm form_;
-};
-
-} // namespace dictionary
+} // namespace esperanto

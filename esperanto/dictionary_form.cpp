@@ -1,26 +1,11 @@
-#include "dictionary/dictionary_form.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "esperanto/dictionary_form.h"
 
-#include <array>
+#include "esperanto/alphabet.h"
 
-namespace dictionary {
+namespace esperanto {
 
 namespace {
-
-struct EoLetter {
-    char base; // the letter an x follows in the x-system
-    unsigned char small;
-    unsigned char capital;
-};
-
-// The "Eo" bytes of ĉ ĝ ĥ ĵ ŝ ŭ and their capitals.
-constexpr std::array<EoLetter, 6> kEoLetters{{
-    {'c', 0xE6, 0xC6},
-    {'g', 0xF8, 0xD8},
-    {'h', 0xB6, 0xA6},
-    {'j', 0xBC, 0xAC},
-    {'s', 0xFE, 0xDE},
-    {'u', 0xFD, 0xDD},
-}};
 
 bool isAsciiLetter(unsigned char byte)
 {
@@ -29,11 +14,7 @@ bool isAsciiLetter(unsigned char byte)
 
 bool isEoLetter(unsigned char byte)
 {
-    for (const EoLetter &eo : kEoLetters) {
-        if (byte == eo.small || byte == eo.capital)
-            return true;
-    }
-    return false;
+    return letterAtEoByte(byte).has_value();
 }
 
 // Letters of course text: ASCII, the Esperanto letters' bytes, and the
@@ -52,11 +33,7 @@ unsigned char smallLetter(unsigned char byte)
 {
     if (byte >= 'A' && byte <= 'Z')
         return static_cast<unsigned char>(byte - 'A' + 'a');
-    for (const EoLetter &eo : kEoLetters) {
-        if (byte == eo.capital)
-            return eo.small;
-    }
-    return byte;
+    return smallEoByte(byte);
 }
 
 bool isVowel(char ch)
@@ -72,15 +49,6 @@ bool endsWith(std::string_view word, std::string_view ending)
 // The shortest root that takes endings: a single letter would make "mu"
 // into "mi". (The one-letter roots are pronouns, found as they stand.)
 constexpr std::size_t kShortestRoot = 2;
-
-// A headword as the candidates are compared: folded, without the blanks
-// and the "!" that end some of them.
-course::CourseText comparedForm(std::string_view headword)
-{
-    while (!headword.empty() && (headword.back() == ' ' || headword.back() == '!'))
-        headword.remove_suffix(1);
-    return foldCase(headword);
-}
 
 void add(std::vector<course::CourseText> &forms, course::CourseText form)
 {
@@ -114,20 +82,14 @@ course::CourseText spellXSystem(std::string_view word)
     spelt.reserve(word.size());
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char ch = word[i];
-        const bool xFollows = i + 1 < word.size() && (word[i + 1] == 'x' || word[i + 1] == 'X');
-        bool turned = false;
-        for (const EoLetter &eo : kEoLetters) {
-            if (!xFollows)
-                break;
-            if (ch == eo.base || ch == eo.base - 'a' + 'A') {
-                spelt += static_cast<char>(ch == eo.base ? eo.small : eo.capital);
-                turned = true;
-                ++i; // the x
-                break;
-            }
-        }
-        if (!turned)
+        const bool xFollows = i + 1 < word.size() && isXSystemX(static_cast<unsigned char>(word[i + 1]));
+        const auto letter = xFollows ? xSystemLetter(static_cast<unsigned char>(ch)) : std::nullopt;
+        if (letter) {
+            spelt += static_cast<char>(*eoByteOf(*letter));
+            ++i; // the x
+        } else {
             spelt += ch;
+        }
     }
     return spelt;
 }
@@ -192,20 +154,4 @@ std::vector<course::CourseText> candidateForms(std::string_view word)
     return forms;
 }
 
-DictionaryForms::DictionaryForms(const std::vector<WordRow> &rows)
-{
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        firstRowOf_.try_emplace(comparedForm(rows[row].headword), row);
-}
-
-std::optional<std::size_t> DictionaryForms::find(std::string_view word) const
-{
-    for (const course::CourseText &form : candidateForms(word)) {
-        const auto found = firstRowOf_.find(form);
-        if (found != firstRowOf_.end())
-            return found->second;
-    }
-    return std::nullopt;
-}
-
-} // namespace dictionary
+} // namespace esperanto
