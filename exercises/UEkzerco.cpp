@@ -2,6 +2,7 @@
 
 #include "ui_ekzerco.h"
 
+#include <QAction>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "text_aids/practice_actions.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_actions.h"
@@ -111,6 +113,7 @@ TfrmEkzerco::TfrmEkzerco(QWidget *parent)
     connect(ui->btResp, &QPushButton::clicked, this, toolkit::guarded([this] { btRespClick(); }));
     offerWordLookUps();
     offerHearing();
+    offerPractice();
 
     toolkit::runGuarded([this] { FormCreate(); });
 }
@@ -128,6 +131,7 @@ void TfrmEkzerco::FormCreate()
     lineCount = 0;
     currentPosition = 0;
     questionNumber = 0;
+    showPracticeOffer(false);
 }
 
 void TfrmEkzerco::ComboBox1Change()
@@ -142,6 +146,8 @@ void TfrmEkzerco::RadioGroup1Click()
         toolkit::showMessage(kChooseLessonFirst);
     showInField(ui->Edit1, course::ExerciseFileName());
     const int sequence = ui->RadioGroup1->itemIndex() + 1;
+    requestedLesson_ = lesson;
+    requestedSequence_ = sequence;
     course::ReadExerciseBlocks(course::MakeExerciseKey(lesson, sequence), *this);
 }
 
@@ -173,6 +179,7 @@ void TfrmEkzerco::readingBegins()
     readingText_->clear();
     lineCount = 0;
     currentPosition = 0;
+    showPracticeOffer(false);
 }
 
 void TfrmEkzerco::blockRead(const course::ExerciseBlock &block)
@@ -198,6 +205,9 @@ void TfrmEkzerco::showDrill(const course::ExerciseBlock &block)
 
     currentPosition = 1;
     showQuestion();
+    drillLesson_ = requestedLesson_;
+    drillSequence_ = requestedSequence_;
+    showPracticeOffer(lineCount > 0);
 }
 
 void TfrmEkzerco::showReadingText(const course::ExerciseBlock &block)
@@ -257,6 +267,23 @@ void TfrmEkzerco::offerHearing()
              static_cast<QWidget *>(ui->Memo1)})
         toolkit::offerHearing(text,
             [this](const course::CourseText &said, toolkit::Pace pace) { emit hearingAsked(said, pace); });
+}
+
+// Once a drill is shown, its question and answer fields offer to practise it.
+void TfrmEkzerco::offerPractice()
+{
+    for (QWidget *field : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2)})
+        text_aids::offerSequencePractice(
+            field, [this] { emit sequencePracticeAsked(drillLesson_, drillSequence_); });
+}
+
+// A hidden action is left out of the menu, and its key does nothing.
+void TfrmEkzerco::showPracticeOffer(bool drillLoaded)
+{
+    for (QWidget *field : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2)}) {
+        if (auto *action = field->findChild<QAction *>(QStringLiteral("PraticarSequencia")))
+            action->setVisible(drillLoaded);
+    }
 }
 
 // The lesson is the chosen list entry (1..12), 0 when none is chosen.

@@ -6,6 +6,7 @@
 
 #include "course/lesson_file.h"
 #include "lessons/lesson_key.h"
+#include "text_aids/practice_actions.h"
 #include "toolkit/eo_display.h"
 #include "toolkit/guard.h"
 #include "toolkit/hearing.h"
@@ -31,6 +32,8 @@ TfrmLeciono::TfrmLeciono(QWidget *parent)
     toolkit::offerWordLookUp(ui->Memo1, [this](const course::CourseText &word) { emit wordLookedUp(word); });
     toolkit::offerHearing(ui->Memo1,
         [this](const course::CourseText &text, toolkit::Pace pace) { emit hearingAsked(text, pace); });
+    text_aids::offerLessonPractice(
+        ui->Memo1, [this] { emit lessonPracticeAsked(ui->RadioGroup2->itemIndex() + 1); });
 
     ui->RadioGroup2->setClickHandler([this] { RadioGroup2Click(); });
     ui->RadioGroup1->setClickHandler([this] { RadioGroup1Click(); });
