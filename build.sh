@@ -16,7 +16,8 @@ export CCACHE_BASEDIR="$PWD"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
           librsvg2-bin desktop-file-utils appstream
-          libespeak-ng-dev espeak-ng-data qt6-multimedia-dev qt6-translations-l10n ccache)
+          libespeak-ng-dev espeak-ng-data qt6-multimedia-dev qt6-translations-l10n ccache
+          libqt6sql6-sqlite)
 # What making and checking the Debian package needs besides.
 package_tools=(dpkg-dev file lintian)
 # What checking the house style needs besides.
