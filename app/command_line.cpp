@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/practice_command.h"
 #include "app/say_command.h"
 
 #include <QCommandLineParser>
@@ -120,7 +121,7 @@ std::vector<CommandLineTask> programTasks()
 {
     // Each task of the program's command line is added here, in the order
     // the tasks are tried.
-    return {sayCommand()};
+    return {sayCommand(), progressExport(), practiceStartOption()};
 }
 
 std::optional<int> runCommandLine(const QStringList &arguments, const std::vector<CommandLineTask> &tasks,

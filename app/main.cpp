@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 #include "app/course_folder.h"
+#include "app/practice_command.h"
+#include "app/practice_wiring.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TARBO_APP_ID));
     tarbo::enterCourseFolder();
     tarbo::createWindows();
+    if (tarbo::practiceAskedAtStart())
+        tarbo::openPracticeWhenStarted();
     tarbo::showAndRun();
     tarbo::destroyWindows();
     return 0;

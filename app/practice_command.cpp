@@ -26,7 +26,7 @@ std::optional<int> notePractice(const QCommandLineParser &parsed, std::ostream &
     return std::nullopt;
 }
 
-using Export = bool (practice::ProgressStore::*)(const QString &path, QString *error);
+using Export = bool (practice::ProgressStore::*)(const QString &path, QString *error) const;
 
 int exportTo(const QString &path, Export write, std::ostream &err)
 {

@@ -2,6 +2,7 @@
 
 #include "app/UKurso.h"
 #include "app/URegistro.h"
+#include "app/practice_wiring.h"
 #include "app/pronunciation.h"
 #include "dictionary/Uvortaro.h"
 #include "exercises/UEkzerco.h"
@@ -111,6 +112,9 @@ void createWindows()
     QObject::connect(frmLeciono, &TfrmLeciono::hearingAsked, voice, &Pronunciation::hear);
     QObject::connect(frmEkzerco, &TfrmEkzerco::hearingAsked, voice, &Pronunciation::hear);
     QObject::connect(frmVortaro, &TfrmVortaro::hearingAsked, voice, &Pronunciation::hear);
+
+    // Practice, asked for from the lessons and the exercises.
+    wirePractice(voice);
 }
 
 void showMainWindow()

@@ -21,11 +21,11 @@ ShownVerdict shownVerdict(Verdict verdict)
 
 } // namespace
 
-AnswerToShow answerToShow(const CheckResult &result)
+AnswerToShow answerToShow(const QString &typed, const CheckResult &result)
 {
     AnswerToShow shown;
     shown.verdict = shownVerdict(result.verdict);
-    shown.typed = result.typed;
+    shown.typed = typed;
     shown.typedMistakes = result.typedMarks;
     shown.rightAnswer = result.rightAnswer;
     shown.answerDifferences = result.answerMarks;

@@ -10,7 +10,8 @@ namespace practice {
 
 class ProgressStore;
 
-AnswerToShow answerToShow(const CheckResult &result);
+// `typed` as the answer field shows it (x-system pairs already letters).
+AnswerToShow answerToShow(const QString &typed, const CheckResult &result);
 
 // The lessons with answered items, as the progress table shows them.
 QList<LessonFigures> lessonFigures(const ProgressStore &store, const QDateTime &now);

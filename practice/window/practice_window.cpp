@@ -168,7 +168,7 @@ void PracticeWindow::checkTyped()
     const CheckResult result = round_->check(typed);
     step_ = Step::Checked;
     ui->edResposta->setReadOnly(true);
-    lastShown_ = answerToShow(result);
+    lastShown_ = answerToShow(typed, result);
     showResult();
     tellOnceWhenNotSaving();
 }

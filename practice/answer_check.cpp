@@ -1,0 +1,1 @@
+#include "practice/answer_check.h"

@@ -1,0 +1,1 @@
+#include "practice/practice_round.h"

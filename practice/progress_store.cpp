@@ -1,0 +1,1 @@
+#include "practice/progress_store.h"
