@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace practice {
 
@@ -64,6 +65,7 @@ PracticeWindow::PracticeWindow(const QString &storePath, QWidget *owner, Clock c
     ui->edResposta->setValidator(new dictionary::EsperantoSpelling(realLetter, ui->edResposta));
     ui->edResposta->installEventFilter(this);
     ui->pnFim->hide();
+    ui->tabPratica->tabBar()->setAccessibleName(QStringLiteral("Páginas da prática"));
 
     auto *hear = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
     hear->setObjectName(QStringLiteral("OuvirResposta"));

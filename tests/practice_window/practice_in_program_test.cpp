@@ -232,7 +232,7 @@ TEST_F(PracticeInProgram, StartingWithPracticeOpensTodaysReviewsAfterTheUsualSta
     EXPECT_EQ(practiceTitle(), QStringLiteral("Revisões de hoje · 1 de 20"));
     EXPECT_FALSE(cue().isEmpty());
     // The course started as always: the information window is the one shown.
-    EXPECT_EQ(frmKurso->innerWindowArea()->activeSubWindow(), find<QWidget>("frmRegistro"));
+    EXPECT_EQ(frmKurso->innerWindowArea()->currentSubWindow(), find<QWidget>("frmRegistro"));
     EXPECT_TRUE(recorder->boxes().empty());
 }
 

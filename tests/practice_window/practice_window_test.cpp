@@ -40,7 +40,9 @@ protected:
 
     void open(const QString &storePath)
     {
-        window = std::make_unique<PracticeWindow>(storePath, nullptr);
+        // Noon today: the round's next review falls on the same day.
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        window = std::make_unique<PracticeWindow>(storePath, nullptr, [noon] { return noon.toUTC(); });
         spoken = std::make_unique<QSignalSpy>(window.get(), &PracticeWindow::hearingAsked);
     }
 
@@ -176,10 +178,8 @@ TEST_F(PracticeWindowTest, EveryControlHasAPortugueseAccessibleName)
     open(data.storePath());
     window->practiseSequence(1, 1);
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window.get()))
+        if (control->focusPolicy() == Qt::NoFocus)
             continue;
-        if (control->parentWidget() && control->parentWidget()->inherits("QTabWidget"))
-            continue; // the tab bar's own parts
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     }
 }
