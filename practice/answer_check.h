@@ -33,6 +33,9 @@ struct CheckResult {
     // The alternative the learner meant (closest to what was typed), spelt
     // right, as the answer line has it.
     QString rightAnswer;
+    // What was typed as the marks see it: NFC, and in Esperanto answers
+    // x-system pairs spelt as their letters.
+    QString typed;
     // The learner's mistakes: characters of the typed text that are wrong or
     // too many, and characters of rightAnswer that were left out or typed
     // wrong. Empty for Right. The window shows them by underline or brackets.
@@ -40,8 +43,9 @@ struct CheckResult {
     QList<TextSpan> answerMarks;
 };
 
-// The alternatives of an answer line, split at " / ".
-QStringList answerAlternatives(const QString &answerLine);
+// The right answers an item accepts, as written: the answer line split at
+// " / " (word items also at commas outside brackets), blanks trimmed.
+QStringList answerAlternatives(const PracticeItem &item);
 
 // Text as answers are compared: NFC, blanks trimmed and collapsed, lower
 // case, curly quotes as straight ones, a final . ! or ? dropped.

@@ -8,6 +8,7 @@
 #include "practice/progress_store.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -66,7 +67,8 @@ public:
     // The learner knows better: the last wrong or almost answer counts as
     // right (Good), and the override is kept. Does nothing otherwise.
     void countAsRight();
-    // To the next item; a forgotten one comes back a few items later.
+    // To the next item; a forgotten one comes back a few items later (at
+    // most three times a round, so that every round ends).
     void next();
 
     Summary summary() const;
@@ -87,7 +89,9 @@ private:
     Scheduler scheduler_;
     Clock clock_;
     std::optional<Pending> pending_;
-    bool requeued_ = false;
+    bool overridden_ = false;
+    int requeuedAt_ = -1; // where the current item was queued again, -1 if not
+    QHash<QString, int> retries_; // times each item was queued again
     QMap<QString, CardState> latest_; // the round's items as they stand now
     Summary summary_;
 };
