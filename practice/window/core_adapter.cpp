@@ -25,7 +25,8 @@ AnswerToShow answerToShow(const QString &typed, const CheckResult &result)
 {
     AnswerToShow shown;
     shown.verdict = shownVerdict(result.verdict);
-    shown.typed = typed;
+    // The marks count in the text as the check read it.
+    shown.typed = result.typed.isEmpty() ? typed : result.typed;
     shown.typedMistakes = result.typedMarks;
     shown.rightAnswer = result.rightAnswer;
     shown.answerDifferences = result.answerMarks;

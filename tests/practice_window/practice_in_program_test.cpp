@@ -66,7 +66,8 @@ protected:
 
     static void openDrill(int lesson, int sequence)
     {
-        trigger("Exerccios1");
+        if (frmEkzerco->isMinimized())
+            trigger("Exerccios1");
         ASSERT_TRUE(QTest::qWaitFor([] { return !frmEkzerco->isMinimized(); }));
         chooseListRow(in<toolkit::EditDropDown>(frmEkzerco, "ComboBox1"), lesson - 1);
         click(frmEkzerco, "RadioGroup1", sequence - 1);
@@ -103,6 +104,8 @@ protected:
 
     static void pressPracticeKeyIn(QWidget *control)
     {
+        frmKurso->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmKurso));
         control->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([control] { return control->hasFocus(); }));
         QTest::keySequence(frmKurso->windowHandle(), text_aids::practiceKey());
@@ -167,8 +170,9 @@ TEST_F(PracticeInProgram, AReadingTextOffersNoPractice)
     QCoreApplication::processEvents();
     EXPECT_EQ(practiceWindow(), nullptr);
     for (QAction *action : question->actions()) {
-        if (action->objectName() == QLatin1String("PraticarSequencia"))
+        if (action->objectName() == QLatin1String("PraticarSequencia")) {
             EXPECT_FALSE(action->isVisible());
+        }
     }
 }
 
@@ -188,7 +192,8 @@ TEST_F(PracticeInProgram, TheLessonsTextOffersItsLessonOrOnAnInformationPageToda
 
     pressPracticeKeyIn(text);
     ASSERT_NE(waitForPractice(), nullptr);
-    EXPECT_TRUE(practiceTitle().startsWith(QStringLiteral("Lição 3 · 1 de "))) << practiceTitle();
+    EXPECT_TRUE(practiceTitle().startsWith(QStringLiteral("Lição 3 · 1 de ")))
+        << practiceTitle().toStdString();
     practiceWindow()->close();
 
     click(frmLeciono, "RadioGroup3", 0);

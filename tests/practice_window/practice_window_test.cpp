@@ -5,11 +5,14 @@
 #include "practice/practice_item.h"
 #include "practice/progress_store.h"
 #include "practice/window/practice_window.h"
+#include "practice/window/progress_view.h"
 #include "tests/practice_window/private_data_folder.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scratch_dir.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -153,7 +156,7 @@ TEST_F(PracticeWindowTest, ALearnersRoundOfADrillWithTheKeyboardAlone)
     EXPECT_TRUE(part<QPushButton>("btRevisoes")->hasFocus());
 
     // The progress view, by the keyboard.
-    QTest::keyClick(window.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(part<QTabWidget>("tabPratica")->currentWidget()->objectName(), QStringLiteral("pgProgresso"));
     auto *table = part<QTableWidget>("tbProgresso");
     ASSERT_EQ(table->rowCount(), 1);
@@ -180,7 +183,12 @@ TEST_F(PracticeWindowTest, EveryControlHasAPortugueseAccessibleName)
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (control->focusPolicy() == Qt::NoFocus)
             continue;
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        // A scroll area's viewport hands the focus to the area, which is named.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(control->parentWidget());
+            area && area->viewport() == control)
+            continue;
+        EXPECT_FALSE(control->accessibleName().isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
     }
 }
 
