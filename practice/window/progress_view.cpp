@@ -1,7 +1,7 @@
 #include "practice/window/progress_view.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -61,7 +61,6 @@ void showReviewChart(QChartView *view, const ReviewFigures &figures)
     reviewed->setColor(QColor(0x2e, 0x6b, 0xb5));
     due->setBrush(QBrush(QColor(0xd9, 0x7b, 0x1e), Qt::BDiagPattern));
     due->setBorderColor(QColor(0xd9, 0x7b, 0x1e));
-    QStringList days;
     int highest = 0;
     for (int offset = 1 - kDaysBack; offset <= kDaysAhead; ++offset) {
         const QDate day = figures.today.addDays(offset);
@@ -70,7 +69,6 @@ void showReviewChart(QChartView *view, const ReviewFigures &figures)
         reviewed->append(done);
         due->append(coming);
         highest = std::max(highest, done + coming);
-        days.append(offset == 0 ? QStringLiteral("hoje") : day.toString(QStringLiteral("dd/MM")));
     }
     auto *series = new QStackedBarSeries;
     series->append(reviewed);
@@ -81,12 +79,17 @@ void showReviewChart(QChartView *view, const ReviewFigures &figures)
     chart->addSeries(series);
     chart->setTitle(
         QStringLiteral("Revisões por dia: últimos %1 dias e próximos %2").arg(kDaysBack).arg(kDaysAhead));
-    auto *dayAxis = new QBarCategoryAxis;
-    dayAxis->append(days);
-    dayAxis->setLabelsAngle(-90);
-    QFont small = dayAxis->labelsFont();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
-    dayAxis->setLabelsFont(small);
+    // Bar n stands at x = n; a label every week, today's among them, is
+    // enough to read the days by.
+    auto *dayAxis = new QCategoryAxis;
+    dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dayAxis->setRange(-0.5, kDaysBack + kDaysAhead - 0.5);
+    for (int offset = -28; offset <= kDaysAhead; offset += 7) {
+        const QString label = offset == 0 ? QStringLiteral("hoje")
+                                          : figures.today.addDays(offset).toString(QStringLiteral("dd/MM"));
+        dayAxis->append(label, kDaysBack - 1 + offset);
+    }
+    dayAxis->setGridLineVisible(false);
     chart->addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
     auto *countAxis = new QValueAxis;
