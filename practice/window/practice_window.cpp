@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -139,10 +140,33 @@ void PracticeWindow::startRound(std::unique_ptr<PracticeRound> round)
 
 void PracticeWindow::comeForward()
 {
+    if (!placed_) {
+        placed_ = true;
+        placeOverOwner();
+    }
     show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+}
+
+// First shown over the middle of the main window, whole on its screen.
+void PracticeWindow::placeOverOwner()
+{
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return;
+    const QScreen *screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect frame(QPoint(), size());
+    frame.moveCenter(owner->frameGeometry().center());
+    if (available.isValid()) {
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom() - 30));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+    }
+    move(frame.topLeft());
 }
 
 void PracticeWindow::showCue()

@@ -63,6 +63,7 @@ private:
     void refreshProgress();
     void tellOnceWhenNotSaving();
     void comeForward();
+    void placeOverOwner();
     QDateTime now() const;
     const QList<PracticeItem> &items();
 
@@ -75,6 +76,7 @@ private:
     Step step_ = Step::Finished;
     AnswerToShow lastShown_; // the answer checked last, as shown
     bool toldNotSaving_ = false;
+    bool placed_ = false;
 };
 
 } // namespace practice

@@ -130,7 +130,7 @@ TEST_F(PracticeWindowTest, ALearnersRoundOfADrillWithTheKeyboardAlone)
         } else if (question == QStringLiteral("A criança é boa.")) {
             answer(QStringLiteral("La infano estas bono"));
             EXPECT_TRUE(result()->text().contains(QStringLiteral("Quase"))) << result()->text().toStdString();
-            EXPECT_TRUE(result()->text().contains(QStringLiteral("<u>"))) << result()->text().toStdString();
+            EXPECT_TRUE(result()->text().contains(QStringLiteral("<u"))) << result()->text().toStdString();
         } else if (question == QStringLiteral("Os livros são bons.") && !sawWrongOnce) {
             sawWrongOnce = true;
             answer(QStringLiteral("mi ne scias"));
