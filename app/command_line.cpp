@@ -56,16 +56,25 @@ QString helpText(const QList<QCommandLineOption> &options)
         if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
             shown.append(option);
     }
+    // The descriptions line up in one column; a name too long for it puts
+    // its description on the next line, so that the column stays narrow.
+    constexpr qsizetype kLongestInColumn = 16;
     qsizetype width = 0;
-    for (const QCommandLineOption &option : shown)
-        width = std::max(width, optionNames(option).size());
+    for (const QCommandLineOption &option : shown) {
+        if (optionNames(option).size() <= kLongestInColumn)
+            width = std::max(width, optionNames(option).size());
+    }
 
     QString text = usageLine()
         + QStringLiteral("Tarbo - Pelmira Kurso de Esperanto: curso de Esperanto para quem fala português.\n"
                          "Sem opções, abre o curso.\n\nOpções:\n");
-    for (const QCommandLineOption &option : shown)
-        text += QStringLiteral("  ") + optionNames(option).leftJustified(width + 2) + option.description()
-            + u'\n';
+    for (const QCommandLineOption &option : shown) {
+        const QString names = optionNames(option);
+        text += QStringLiteral("  ")
+            + (names.size() <= width ? names.leftJustified(width + 2)
+                                     : names + u'\n' + QString(width + 4, u' '))
+            + option.description() + u'\n';
+    }
     return text;
 }
 
