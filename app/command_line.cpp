@@ -130,7 +130,7 @@ std::vector<CommandLineTask> programTasks()
 {
     // Each task of the program's command line is added here, in the order
     // the tasks are tried.
-    return {sayCommand(), progressExport(), practiceStartOption()};
+    return {sayCommand(), practiceStartOption(), progressExport()};
 }
 
 std::optional<int> runCommandLine(const QStringList &arguments, const std::vector<CommandLineTask> &tasks,
