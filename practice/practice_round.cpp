@@ -43,13 +43,22 @@ Rating ratingFor(Verdict verdict)
 
 PracticeRound::PracticeRound(
     QString title, QList<PracticeItem> items, ProgressStore &store, const Scheduler &scheduler, Clock clock)
+    : PracticeRound(std::move(title), std::move(items), {}, store, scheduler, std::move(clock))
+{
+    const QMap<QString, CardState> stored = store_->states(idsOf(queue_));
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        latest_.insert(it.key(), it.value());
+}
+
+PracticeRound::PracticeRound(QString title, QList<PracticeItem> items, QHash<QString, CardState> states,
+    ProgressStore &store, const Scheduler &scheduler, Clock clock)
     : title_(std::move(title))
     , queue_(std::move(items))
     , store_(&store)
     , scheduler_(scheduler)
     , clock_(std::move(clock))
+    , latest_(std::move(states))
 {
-    latest_ = store_->states(idsOf(queue_));
 }
 
 PracticeRound PracticeRound::sequence(const QList<PracticeItem> &allItems, int lesson, int sequence,
@@ -86,26 +95,29 @@ PracticeRound PracticeRound::todaysReviews(const QList<PracticeItem> &allItems, 
         byId.insert(item.id, &item);
 
     QList<PracticeItem> items;
+    QHash<QString, CardState> states;
     // Ids of items no longer in the course (changed or gone) are passed over.
-    for (const QString &id : store.dueItemIds(endOfLocalDay(now))) {
-        if (const PracticeItem *item = byId.value(id))
+    for (const auto &[id, card] : store.dueStates(endOfLocalDay(now))) {
+        if (const PracticeItem *item = byId.value(id)) {
             items.append(*item);
+            states.insert(id, card);
+        }
     }
     const int allowance = std::max(0, newItemsPerDay - store.newItemsIntroducedOn(now.toLocalTime().date()));
     if (allowance > 0) {
-        const QMap<QString, CardState> known = store.states(idsOf(allItems));
+        const QSet<QString> answered = store.answeredItemIds();
         int added = 0;
         for (const PracticeItem &item : allItems) {
             if (added == allowance)
                 break;
-            if (!known.contains(item.id)) {
+            if (!answered.contains(item.id)) {
                 items.append(item);
                 ++added;
             }
         }
     }
-    return PracticeRound(
-        QStringLiteral("Revisões de hoje"), std::move(items), store, scheduler, std::move(clock));
+    return PracticeRound(QStringLiteral("Revisões de hoje"), std::move(items), std::move(states), store,
+        scheduler, std::move(clock));
 }
 
 int PracticeRound::position() const

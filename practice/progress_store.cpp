@@ -54,6 +54,7 @@ const QStringList kSchemaVersion2{
                    "cue TEXT NOT NULL, answer_line TEXT NOT NULL, typed TEXT NOT NULL)"),
     QStringLiteral("ALTER TABLE review ADD COLUMN overridden INTEGER NOT NULL DEFAULT 0"),
     QStringLiteral("CREATE INDEX review_item ON review (item_id, id)"),
+    QStringLiteral("CREATE INDEX item_state_introduced ON item_state (introduced)"),
 };
 const QList<QStringList> kMigrations{kSchemaVersion1, kSchemaVersion2};
 static_assert(kProgressSchemaVersion == 2, "a new schema version needs its migration");
@@ -212,20 +213,20 @@ std::optional<Failure> ProgressStore::Impl::openFile(const QString &filePath)
     if (!database.open())
         return Failure{causeOf(database.lastError()), isDamage(database.lastError())};
 
-    if (auto failure = checkIntegrity())
-        return failure;
     QSqlError error;
     // WAL lets two programs practise at once; FULL makes each commit durable.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &error)
         || !exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, &error))
         return Failure{causeOf(error), isDamage(error)};
-    return migrate();
+    if (auto failure = migrate())
+        return failure;
+    return checkIntegrity();
 }
 
 std::optional<Failure> ProgressStore::Impl::checkIntegrity()
 {
     QSqlQuery query(db());
-    if (!run(query, QStringLiteral("PRAGMA quick_check")))
+    if (!run(query, QStringLiteral("PRAGMA quick_check(item_state)")))
         return Failure{causeOf(query.lastError()), isDamage(query.lastError())};
     QStringList findings;
     while (query.next())
@@ -500,12 +501,34 @@ void ProgressStore::recordOverride(const PracticeItem &item, const QString &type
 QStringList ProgressStore::dueItemIds(const QDateTime &until) const
 {
     QStringList ids;
+    for (const auto &[id, card] : dueStates(until))
+        ids.append(id);
+    return ids;
+}
+
+QList<std::pair<QString, CardState>> ProgressStore::dueStates(const QDateTime &until) const
+{
+    QList<std::pair<QString, CardState>> due;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (impl_->run(query, QStringLiteral("SELECT item_id FROM item_state WHERE due <= ? ORDER BY due"),
+    if (impl_->run(query,
+            QStringLiteral("SELECT item_id, %1 FROM item_state WHERE due <= ? ORDER BY due")
+                .arg(kStateColumns),
             {toMs(until)})) {
         while (query.next())
-            ids.append(query.value(0).toString());
+            due.append({query.value(0).toString(), stateFrom(query, 1)});
+    }
+    return due;
+}
+
+QSet<QString> ProgressStore::answeredItemIds() const
+{
+    QSet<QString> ids;
+    QSqlQuery query(impl_->db());
+    query.setForwardOnly(true);
+    if (impl_->run(query, QStringLiteral("SELECT item_id FROM item_state"))) {
+        while (query.next())
+            ids.insert(query.value(0).toString());
     }
     return ids;
 }
