@@ -184,6 +184,9 @@ struct ProgressStore::Impl {
     bool createLatestSchema();
     void moveAside();
     void giveUpOnFile(const Failure &failure, bool copyFromFile);
+    // A query that reads; damage it meets moves the file aside like damage
+    // found at the start (the query is left empty then).
+    bool read(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 
     // Runs `work` in one write transaction; on failure the store turns to
     // memory (keeping what the file held) and runs it again there.
@@ -357,6 +360,18 @@ void ProgressStore::Impl::write(const std::function<bool(QSqlError *)> &work)
     transaction(work, &error);
 }
 
+bool ProgressStore::Impl::read(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (run(query, sql, values))
+        return true;
+    const QSqlError error = query.lastError();
+    if (isDamage(error) && !path.isEmpty()) {
+        query = QSqlQuery();
+        giveUpOnFile(Failure{causeOf(error), true}, false);
+    }
+    return false;
+}
+
 ProgressStore::ProgressStore(std::unique_ptr<Impl> impl)
     : impl_(std::move(impl))
 {
@@ -423,7 +438,7 @@ QMap<QString, CardState> ProgressStore::states(const QStringList &itemIds) const
     QMap<QString, CardState> found;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT item_id, %1 FROM item_state").arg(kStateColumns)))
+    if (!impl_->read(query, QStringLiteral("SELECT item_id, %1 FROM item_state").arg(kStateColumns)))
         return found;
     while (query.next()) {
         const QString id = query.value(0).toString();
@@ -511,7 +526,7 @@ QList<std::pair<QString, CardState>> ProgressStore::dueStates(const QDateTime &u
     QList<std::pair<QString, CardState>> due;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (impl_->run(query,
+    if (impl_->read(query,
             QStringLiteral("SELECT item_id, %1 FROM item_state WHERE due <= ? ORDER BY due")
                 .arg(kStateColumns),
             {toMs(until)})) {
@@ -526,7 +541,7 @@ QSet<QString> ProgressStore::answeredItemIds() const
     QSet<QString> ids;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (impl_->run(query, QStringLiteral("SELECT item_id FROM item_state"))) {
+    if (impl_->read(query, QStringLiteral("SELECT item_id FROM item_state"))) {
         while (query.next())
             ids.insert(query.value(0).toString());
     }
@@ -536,7 +551,7 @@ QSet<QString> ProgressStore::answeredItemIds() const
 int ProgressStore::newItemsIntroducedOn(QDate day) const
 {
     QSqlQuery query(impl_->db());
-    if (impl_->run(query,
+    if (impl_->read(query,
             QStringLiteral("SELECT count(*) FROM item_state WHERE introduced >= ? AND introduced < ?"),
             {startOfLocalDay(day), startOfLocalDay(day.addDays(1))})
         && query.next())
@@ -549,7 +564,7 @@ QList<LessonProgress> ProgressStore::lessonProgress(const QDateTime &now) const
     const qint64 endOfToday = startOfLocalDay(now.toLocalTime().date().addDays(1));
     QList<LessonProgress> rows;
     QSqlQuery query(impl_->db());
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT lesson, count(*), sum(state = ? AND due >= ?), sum(due < ?) "
                            "FROM item_state GROUP BY lesson ORDER BY lesson"),
             {static_cast<int>(LearningState::Review), endOfToday, endOfToday}))
@@ -567,7 +582,8 @@ QMap<QDate, int> ProgressStore::reviewsPerDay(QDate from, QDate to) const
         days.insert(day, 0);
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT answered FROM review WHERE answered >= ? AND answered < ?"),
+    if (!impl_->read(query,
+            QStringLiteral("SELECT answered FROM review WHERE answered >= ? AND answered < ?"),
             {startOfLocalDay(from), startOfLocalDay(to.addDays(1))}))
         return days;
     while (query.next()) {
@@ -587,7 +603,7 @@ QMap<QDate, int> ProgressStore::duePerDay(QDate from, QDate to) const
         return days;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT due FROM item_state WHERE due < ?"),
+    if (!impl_->read(query, QStringLiteral("SELECT due FROM item_state WHERE due < ?"),
             {startOfLocalDay(to.addDays(1))}))
         return days;
     while (query.next()) {
@@ -606,7 +622,7 @@ bool ProgressStore::exportProgressCsv(const QString &path, QString *error) const
         QStringLiteral("dificuldade"), QStringLiteral("próxima revisão (UTC)")};
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT item_id, answered, rating, typed, overridden, stability, difficulty, due "
                            "FROM review ORDER BY id"))) {
         if (error)
@@ -635,7 +651,7 @@ bool ProgressStore::exportOverrides(const QString &path, QString *error) const
         QStringLiteral("resposta digitada"), QStringLiteral("item"), QStringLiteral("quando (UTC)")};
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT cue, answer_line, typed, item_id, made FROM override ORDER BY id"))) {
         if (error)
             *error = QStringLiteral("o progresso não pôde ser lido: %1").arg(query.lastError().text());

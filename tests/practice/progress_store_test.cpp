@@ -229,36 +229,47 @@ TEST_F(ProgressStoreTest, AFileOfANewerTarboIsLeftAlone)
 
 TEST_F(ProgressStoreTest, ADamagedFileIsMovedAsideNeverDeleted)
 {
-    // One file that is no database at all, one whose pages are broken.
-    QByteArray broken;
+    // A history, then copies of it with one b-tree page overwritten: the
+    // items' states (found when the store opens) and the answers (found
+    // when the next one is written).
     {
-        ProgressStore store = ProgressStore::open(file(QStringLiteral("quebrado.sqlite")));
+        ProgressStore store = ProgressStore::open(file(QStringLiteral("bom.sqlite")));
         for (int n = 0; n < 400; ++n)
             answer(store, QStringLiteral("w-%1").arg(n, 12, 10, QLatin1Char('0')), kNow.addSecs(n));
     }
-    QFile brokenFile(file(QStringLiteral("quebrado.sqlite")));
-    ASSERT_TRUE(brokenFile.open(QIODevice::ReadWrite));
-    broken = brokenFile.readAll();
-    ASSERT_GT(broken.size(), 4 * 4096);
-    // Garbage over the middle of the file: b-tree pages of the tables.
-    for (qsizetype i = broken.size() / 2; i < broken.size() / 2 + 2 * 4096; ++i)
-        broken[i] = static_cast<char>(0x5A);
-    brokenFile.seek(0);
-    brokenFile.write(broken);
-    brokenFile.close();
-
+    const int pageSize
+        = scalar(file(QStringLiteral("bom.sqlite")), QStringLiteral("PRAGMA page_size")).toInt();
+    QFile good(file(QStringLiteral("bom.sqlite")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray history = good.readAll();
+    const auto damaged = [&](const QString &table) {
+        const int root = scalar(file(QStringLiteral("bom.sqlite")),
+            QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = '%1'").arg(table))
+                             .toInt();
+        EXPECT_GT(root, 1);
+        QByteArray bytes = history;
+        for (qsizetype i = qsizetype(root - 1) * pageSize; i < qsizetype(root) * pageSize; ++i)
+            bytes[i] = static_cast<char>(0x5A);
+        return bytes;
+    };
+    const QByteArray states = damaged(QStringLiteral("item_state"));
+    const QByteArray answers = damaged(QStringLiteral("review"));
+    folder_.write("estados.sqlite", states.toStdString());
+    folder_.write("respostas.sqlite", answers.toStdString());
     const QByteArray notADatabase
         = QByteArrayLiteral("Isto não é um banco de dados, é uma lista de compras.\n").repeated(100);
     folder_.write("texto.sqlite", notADatabase.toStdString());
 
-    for (const auto &[name, bytes] : {std::pair{QStringLiteral("quebrado.sqlite"), broken},
+    for (const auto &[name, bytes] : {std::pair{QStringLiteral("estados.sqlite"), states},
+             std::pair{QStringLiteral("respostas.sqlite"), answers},
              std::pair{QStringLiteral("texto.sqlite"), notADatabase}}) {
         SCOPED_TRACE(name.toStdString());
         ProgressStore store = ProgressStore::open(file(name));
+        // Damage among the answers shows when the next one is written; that
+        // one and those after it are kept in memory.
+        answer(store, QStringLiteral("w-aaaaaaaaaaaa"), kNow);
         EXPECT_FALSE(store.isSaving());
         EXPECT_EQ(store.problem(), kNotice + QStringLiteral("o arquivo do progresso está danificado."));
-        // Practice goes on in memory.
-        answer(store, QStringLiteral("w-aaaaaaaaaaaa"), kNow);
         EXPECT_EQ(store.state(QStringLiteral("w-aaaaaaaaaaaa")).reps, 1);
         EXPECT_EQ(store.dueItemIds(kNow.addDays(1)), QStringList{QStringLiteral("w-aaaaaaaaaaaa")});
 
