@@ -17,15 +17,6 @@ QDateTime endOfLocalDay(const QDateTime &now)
     return now.toLocalTime().date().addDays(1).startOfDay().toUTC();
 }
 
-QStringList idsOf(const QList<PracticeItem> &items)
-{
-    QStringList ids;
-    ids.reserve(items.size());
-    for (const PracticeItem &item : items)
-        ids.append(item.id);
-    return ids;
-}
-
 } // namespace
 
 Rating ratingFor(Verdict verdict)
@@ -43,21 +34,11 @@ Rating ratingFor(Verdict verdict)
 
 PracticeRound::PracticeRound(
     QString title, QList<PracticeItem> items, ProgressStore &store, const Scheduler &scheduler, Clock clock)
-    : PracticeRound(std::move(title), std::move(items), {}, store, scheduler, std::move(clock))
-{
-    const QMap<QString, CardState> stored = store_->states(idsOf(queue_));
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        latest_.insert(it.key(), it.value());
-}
-
-PracticeRound::PracticeRound(QString title, QList<PracticeItem> items, QHash<QString, CardState> states,
-    ProgressStore &store, const Scheduler &scheduler, Clock clock)
     : title_(std::move(title))
     , queue_(std::move(items))
     , store_(&store)
     , scheduler_(scheduler)
     , clock_(std::move(clock))
-    , latest_(std::move(states))
 {
 }
 
@@ -95,13 +76,10 @@ PracticeRound PracticeRound::todaysReviews(const QList<PracticeItem> &allItems, 
         byId.insert(item.id, &item);
 
     QList<PracticeItem> items;
-    QHash<QString, CardState> states;
     // Ids of items no longer in the course (changed or gone) are passed over.
-    for (const auto &[id, card] : store.dueStates(endOfLocalDay(now))) {
-        if (const PracticeItem *item = byId.value(id)) {
+    for (const QString &id : store.dueItemIds(endOfLocalDay(now))) {
+        if (const PracticeItem *item = byId.value(id))
             items.append(*item);
-            states.insert(id, card);
-        }
     }
     const int allowance = std::max(0, newItemsPerDay - store.newItemsIntroducedOn(now.toLocalTime().date()));
     if (allowance > 0) {
@@ -116,8 +94,8 @@ PracticeRound PracticeRound::todaysReviews(const QList<PracticeItem> &allItems, 
             }
         }
     }
-    return PracticeRound(QStringLiteral("Revisões de hoje"), std::move(items), std::move(states), store,
-        scheduler, std::move(clock));
+    return PracticeRound(
+        QStringLiteral("Revisões de hoje"), std::move(items), store, scheduler, std::move(clock));
 }
 
 int PracticeRound::position() const
@@ -154,7 +132,11 @@ CheckResult PracticeRound::check(const QString &typed)
     // A copy: queueing the item again may move the queue's elements.
     const PracticeItem item = current();
     const QDateTime now = clock_();
-    Pending pending{latest_.value(item.id), typed, checkAnswer(typed, item)};
+    // The state as stored now (another Tarbo may have moved it on), unless
+    // this round has answered the item already.
+    const auto known = latest_.constFind(item.id);
+    Pending pending{
+        known != latest_.constEnd() ? *known : store_->state(item.id), typed, checkAnswer(typed, item)};
     const Rating rating = ratingFor(pending.result.verdict);
     const CardState after = scheduler_.review(pending.before, rating, now);
     store_->recordAnswer(item.id, rating, typed, after, now);

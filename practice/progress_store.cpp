@@ -516,24 +516,14 @@ void ProgressStore::recordOverride(const PracticeItem &item, const QString &type
 QStringList ProgressStore::dueItemIds(const QDateTime &until) const
 {
     QStringList ids;
-    for (const auto &[id, card] : dueStates(until))
-        ids.append(id);
-    return ids;
-}
-
-QList<std::pair<QString, CardState>> ProgressStore::dueStates(const QDateTime &until) const
-{
-    QList<std::pair<QString, CardState>> due;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (impl_->read(query,
-            QStringLiteral("SELECT item_id, %1 FROM item_state WHERE due <= ? ORDER BY due")
-                .arg(kStateColumns),
+    if (impl_->read(query, QStringLiteral("SELECT item_id FROM item_state WHERE due <= ? ORDER BY due"),
             {toMs(until)})) {
         while (query.next())
-            due.append({query.value(0).toString(), stateFrom(query, 1)});
+            ids.append(query.value(0).toString());
     }
-    return due;
+    return ids;
 }
 
 QSet<QString> ProgressStore::answeredItemIds() const

@@ -76,8 +76,6 @@ public:
 
     // Items due at or before `until` (UTC), earliest first.
     QStringList dueItemIds(const QDateTime &until) const;
-    // The same items with their states (one query through the due index).
-    QList<std::pair<QString, CardState>> dueStates(const QDateTime &until) const;
     // Every item answered at least once.
     QSet<QString> answeredItemIds() const;
     // Items first answered on `day` (local time).
