@@ -253,7 +253,18 @@ std::optional<Failure> ProgressStore::Impl::migrate()
     QSqlError error;
     const bool done = transaction(
         [&](QSqlError *stepError) {
-            for (int v = found; v < kProgressSchemaVersion; ++v) {
+            // Another Tarbo starting at the same moment may have migrated
+            // the file while this one waited for the lock: look again.
+            QSqlQuery again(db());
+            if (!run(again, QStringLiteral("PRAGMA user_version")) || !again.next()) {
+                *stepError = again.lastError();
+                return false;
+            }
+            const int current = again.value(0).toInt();
+            again.finish();
+            if (current >= kProgressSchemaVersion)
+                return true;
+            for (int v = current; v < kProgressSchemaVersion; ++v) {
                 for (const QString &statement : kMigrations[v]) {
                     if (!exec(statement, {}, stepError))
                         return false;
