@@ -316,7 +316,7 @@ CheckResult checkAnswer(const QString &typed, const PracticeItem &item)
     for (int a = 0; a < alternatives.size(); ++a) {
         for (const QString &variant : bracketReadings(alternatives[a])) {
             Candidate candidate = judge(typedComparable, variant, a);
-            if (rank(candidate.verdict) < rank(best.verdict)
+            if (best.alternative < 0 || rank(candidate.verdict) < rank(best.verdict)
                 || (candidate.verdict == best.verdict && candidate.distance < best.distance))
                 best = std::move(candidate);
         }

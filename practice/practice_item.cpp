@@ -55,11 +55,11 @@ const QSet<QString> &esperantoWords()
 const QSet<QString> &portugueseWords()
 {
     static const QSet<QString> words{"o", "os", "as", "um", "uma", "eu", "você", "ele", "ela", "nós", "eles",
-        "elas", "que", "com", "para", "do", "dos", "das", "no", "na", "nos", "nas", "em", "está", "estão",
-        "são", "é", "e", "não", "sim", "tem", "muito", "meu", "minha", "seu", "sua", "isso", "isto", "este",
-        "esta", "aqui", "ali", "mas", "por", "pelo", "pela", "ao", "aos", "se", "mais", "quem", "qual",
-        "onde", "quando", "como", "hoje", "ontem", "amanhã", "casa", "livro", "bom", "boa", "grande", "novo",
-        "nova", "foi", "vai", "vou", "tenho", "quer", "gosta", "sou", "somos", "estou"};
+        "elas", "a", "que", "com", "para", "do", "dos", "das", "no", "na", "nos", "nas", "em", "está",
+        "estão", "são", "é", "e", "não", "sim", "tem", "muito", "meu", "minha", "seu", "sua", "isso", "isto",
+        "este", "esta", "aqui", "ali", "mas", "por", "pelo", "pela", "ao", "aos", "se", "mais", "quem",
+        "qual", "onde", "quando", "como", "hoje", "ontem", "amanhã", "casa", "livro", "bom", "boa", "grande",
+        "novo", "nova", "foi", "vai", "vou", "tenho", "quer", "gosta", "sou", "somos", "estou"};
     return words;
 }
 
@@ -113,15 +113,20 @@ int lessonOfItemId(const QString &id)
 bool answerLooksEsperanto(const QString &heading, const QString &cue, const QString &answer)
 {
     const QString lowerHeading = heading.toLower();
-    if (lowerHeading.contains(QStringLiteral("para o português")))
-        return false;
-    if (lowerHeading.contains(QStringLiteral("para o esperanto")))
-        return true;
-    const int answerLean = esperantoLean(answer);
+    // "Traduza para o português", or a cue that starts "Para o esperanto: …".
+    for (const QString &instruction : {lowerHeading, cue.toLower()}) {
+        if (instruction.contains(QStringLiteral("para o português")))
+            return false;
+        if (instruction.contains(QStringLiteral("para o esperanto")))
+            return true;
+    }
+    // Words in brackets are often glosses in the other language.
+    static const QRegularExpression bracketed(QStringLiteral("\\([^()]*\\)"));
+    const int answerLean = esperantoLean(QString(answer).remove(bracketed));
     if (answerLean != 0)
         return answerLean > 0;
     // A translation goes from one language to the other.
-    const int cueLean = esperantoLean(cue);
+    const int cueLean = esperantoLean(QString(cue).remove(bracketed));
     if (cueLean != 0 && lowerHeading.contains(QStringLiteral("traduz")))
         return cueLean < 0;
     // Most drills ask for Esperanto.

@@ -17,15 +17,6 @@ QDateTime endOfLocalDay(const QDateTime &now)
     return now.toLocalTime().date().addDays(1).startOfDay().toUTC();
 }
 
-QStringList idsOf(const QList<PracticeItem> &items)
-{
-    QStringList ids;
-    ids.reserve(items.size());
-    for (const PracticeItem &item : items)
-        ids.append(item.id);
-    return ids;
-}
-
 } // namespace
 
 Rating ratingFor(Verdict verdict)
@@ -49,7 +40,6 @@ PracticeRound::PracticeRound(
     , scheduler_(scheduler)
     , clock_(std::move(clock))
 {
-    latest_ = store_->states(idsOf(queue_));
 }
 
 PracticeRound PracticeRound::sequence(const QList<PracticeItem> &allItems, int lesson, int sequence,
@@ -93,12 +83,12 @@ PracticeRound PracticeRound::todaysReviews(const QList<PracticeItem> &allItems, 
     }
     const int allowance = std::max(0, newItemsPerDay - store.newItemsIntroducedOn(now.toLocalTime().date()));
     if (allowance > 0) {
-        const QMap<QString, CardState> known = store.states(idsOf(allItems));
+        const QSet<QString> answered = store.answeredItemIds();
         int added = 0;
         for (const PracticeItem &item : allItems) {
             if (added == allowance)
                 break;
-            if (!known.contains(item.id)) {
+            if (!answered.contains(item.id)) {
                 items.append(item);
                 ++added;
             }
@@ -142,7 +132,11 @@ CheckResult PracticeRound::check(const QString &typed)
     // A copy: queueing the item again may move the queue's elements.
     const PracticeItem item = current();
     const QDateTime now = clock_();
-    Pending pending{latest_.value(item.id), typed, checkAnswer(typed, item)};
+    // The state as stored now (another Tarbo may have moved it on), unless
+    // this round has answered the item already.
+    const auto known = latest_.constFind(item.id);
+    Pending pending{
+        known != latest_.constEnd() ? *known : store_->state(item.id), typed, checkAnswer(typed, item)};
     const Rating rating = ratingFor(pending.result.verdict);
     const CardState after = scheduler_.review(pending.before, rating, now);
     store_->recordAnswer(item.id, rating, typed, after, now);

@@ -31,7 +31,7 @@ public:
         int right = 0; // overrides included
         int almost = 0;
         int wrong = 0;
-        QDateTime nextDue; // UTC: the earliest due of the round's items; null if none
+        QDateTime nextDue; // UTC: the earliest due of the items answered; null if none
     };
 
     // The items as given, in order, under `title`. The store must outlive
@@ -74,6 +74,10 @@ public:
     Summary summary() const;
 
 private:
+    // The items with the states the store holds of them (none: New).
+    PracticeRound(QString title, QList<PracticeItem> items, QHash<QString, CardState> states,
+        ProgressStore &store, const Scheduler &scheduler, Clock clock);
+
     struct Pending {
         CardState before; // the state the answer was scheduled from
         QString typed;
@@ -92,7 +96,7 @@ private:
     bool overridden_ = false;
     int requeuedAt_ = -1; // where the current item was queued again, -1 if not
     QHash<QString, int> retries_; // times each item was queued again
-    QMap<QString, CardState> latest_; // the round's items as they stand now
+    QHash<QString, CardState> latest_; // the items this round answered, as they stand now
     Summary summary_;
 };
 

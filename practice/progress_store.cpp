@@ -54,6 +54,7 @@ const QStringList kSchemaVersion2{
                    "cue TEXT NOT NULL, answer_line TEXT NOT NULL, typed TEXT NOT NULL)"),
     QStringLiteral("ALTER TABLE review ADD COLUMN overridden INTEGER NOT NULL DEFAULT 0"),
     QStringLiteral("CREATE INDEX review_item ON review (item_id, id)"),
+    QStringLiteral("CREATE INDEX item_state_introduced ON item_state (introduced)"),
 };
 const QList<QStringList> kMigrations{kSchemaVersion1, kSchemaVersion2};
 static_assert(kProgressSchemaVersion == 2, "a new schema version needs its migration");
@@ -183,6 +184,9 @@ struct ProgressStore::Impl {
     bool createLatestSchema();
     void moveAside();
     void giveUpOnFile(const Failure &failure, bool copyFromFile);
+    // A query that reads; damage it meets moves the file aside like damage
+    // found at the start (the query is left empty then).
+    bool read(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 
     // Runs `work` in one write transaction; on failure the store turns to
     // memory (keeping what the file held) and runs it again there.
@@ -212,20 +216,20 @@ std::optional<Failure> ProgressStore::Impl::openFile(const QString &filePath)
     if (!database.open())
         return Failure{causeOf(database.lastError()), isDamage(database.lastError())};
 
-    if (auto failure = checkIntegrity())
-        return failure;
     QSqlError error;
     // WAL lets two programs practise at once; FULL makes each commit durable.
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &error)
         || !exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, &error))
         return Failure{causeOf(error), isDamage(error)};
-    return migrate();
+    if (auto failure = migrate())
+        return failure;
+    return checkIntegrity();
 }
 
 std::optional<Failure> ProgressStore::Impl::checkIntegrity()
 {
     QSqlQuery query(db());
-    if (!run(query, QStringLiteral("PRAGMA quick_check")))
+    if (!run(query, QStringLiteral("PRAGMA quick_check(item_state)")))
         return Failure{causeOf(query.lastError()), isDamage(query.lastError())};
     QStringList findings;
     while (query.next())
@@ -249,7 +253,18 @@ std::optional<Failure> ProgressStore::Impl::migrate()
     QSqlError error;
     const bool done = transaction(
         [&](QSqlError *stepError) {
-            for (int v = found; v < kProgressSchemaVersion; ++v) {
+            // Another Tarbo starting at the same moment may have migrated
+            // the file while this one waited for the lock: look again.
+            QSqlQuery again(db());
+            if (!run(again, QStringLiteral("PRAGMA user_version")) || !again.next()) {
+                *stepError = again.lastError();
+                return false;
+            }
+            const int current = again.value(0).toInt();
+            again.finish();
+            if (current >= kProgressSchemaVersion)
+                return true;
+            for (int v = current; v < kProgressSchemaVersion; ++v) {
                 for (const QString &statement : kMigrations[v]) {
                     if (!exec(statement, {}, stepError))
                         return false;
@@ -356,6 +371,18 @@ void ProgressStore::Impl::write(const std::function<bool(QSqlError *)> &work)
     transaction(work, &error);
 }
 
+bool ProgressStore::Impl::read(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (run(query, sql, values))
+        return true;
+    const QSqlError error = query.lastError();
+    if (isDamage(error) && !path.isEmpty()) {
+        query = QSqlQuery();
+        giveUpOnFile(Failure{causeOf(error), true}, false);
+    }
+    return false;
+}
+
 ProgressStore::ProgressStore(std::unique_ptr<Impl> impl)
     : impl_(std::move(impl))
 {
@@ -422,7 +449,7 @@ QMap<QString, CardState> ProgressStore::states(const QStringList &itemIds) const
     QMap<QString, CardState> found;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT item_id, %1 FROM item_state").arg(kStateColumns)))
+    if (!impl_->read(query, QStringLiteral("SELECT item_id, %1 FROM item_state").arg(kStateColumns)))
         return found;
     while (query.next()) {
         const QString id = query.value(0).toString();
@@ -502,7 +529,7 @@ QStringList ProgressStore::dueItemIds(const QDateTime &until) const
     QStringList ids;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (impl_->run(query, QStringLiteral("SELECT item_id FROM item_state WHERE due <= ? ORDER BY due"),
+    if (impl_->read(query, QStringLiteral("SELECT item_id FROM item_state WHERE due <= ? ORDER BY due"),
             {toMs(until)})) {
         while (query.next())
             ids.append(query.value(0).toString());
@@ -510,10 +537,22 @@ QStringList ProgressStore::dueItemIds(const QDateTime &until) const
     return ids;
 }
 
+QSet<QString> ProgressStore::answeredItemIds() const
+{
+    QSet<QString> ids;
+    QSqlQuery query(impl_->db());
+    query.setForwardOnly(true);
+    if (impl_->read(query, QStringLiteral("SELECT item_id FROM item_state"))) {
+        while (query.next())
+            ids.insert(query.value(0).toString());
+    }
+    return ids;
+}
+
 int ProgressStore::newItemsIntroducedOn(QDate day) const
 {
     QSqlQuery query(impl_->db());
-    if (impl_->run(query,
+    if (impl_->read(query,
             QStringLiteral("SELECT count(*) FROM item_state WHERE introduced >= ? AND introduced < ?"),
             {startOfLocalDay(day), startOfLocalDay(day.addDays(1))})
         && query.next())
@@ -526,7 +565,7 @@ QList<LessonProgress> ProgressStore::lessonProgress(const QDateTime &now) const
     const qint64 endOfToday = startOfLocalDay(now.toLocalTime().date().addDays(1));
     QList<LessonProgress> rows;
     QSqlQuery query(impl_->db());
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT lesson, count(*), sum(state = ? AND due >= ?), sum(due < ?) "
                            "FROM item_state GROUP BY lesson ORDER BY lesson"),
             {static_cast<int>(LearningState::Review), endOfToday, endOfToday}))
@@ -544,7 +583,8 @@ QMap<QDate, int> ProgressStore::reviewsPerDay(QDate from, QDate to) const
         days.insert(day, 0);
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT answered FROM review WHERE answered >= ? AND answered < ?"),
+    if (!impl_->read(query,
+            QStringLiteral("SELECT answered FROM review WHERE answered >= ? AND answered < ?"),
             {startOfLocalDay(from), startOfLocalDay(to.addDays(1))}))
         return days;
     while (query.next()) {
@@ -564,7 +604,7 @@ QMap<QDate, int> ProgressStore::duePerDay(QDate from, QDate to) const
         return days;
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query, QStringLiteral("SELECT due FROM item_state WHERE due < ?"),
+    if (!impl_->read(query, QStringLiteral("SELECT due FROM item_state WHERE due < ?"),
             {startOfLocalDay(to.addDays(1))}))
         return days;
     while (query.next()) {
@@ -583,7 +623,7 @@ bool ProgressStore::exportProgressCsv(const QString &path, QString *error) const
         QStringLiteral("dificuldade"), QStringLiteral("próxima revisão (UTC)")};
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT item_id, answered, rating, typed, overridden, stability, difficulty, due "
                            "FROM review ORDER BY id"))) {
         if (error)
@@ -612,7 +652,7 @@ bool ProgressStore::exportOverrides(const QString &path, QString *error) const
         QStringLiteral("resposta digitada"), QStringLiteral("item"), QStringLiteral("quando (UTC)")};
     QSqlQuery query(impl_->db());
     query.setForwardOnly(true);
-    if (!impl_->run(query,
+    if (!impl_->read(query,
             QStringLiteral("SELECT cue, answer_line, typed, item_id, made FROM override ORDER BY id"))) {
         if (error)
             *error = QStringLiteral("o progresso não pôde ser lido: %1").arg(query.lastError().text());

@@ -13,10 +13,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace practice {
 
@@ -74,6 +76,8 @@ public:
 
     // Items due at or before `until` (UTC), earliest first.
     QStringList dueItemIds(const QDateTime &until) const;
+    // Every item answered at least once.
+    QSet<QString> answeredItemIds() const;
     // Items first answered on `day` (local time).
     int newItemsIntroducedOn(QDate day) const;
 
