@@ -5,11 +5,13 @@
 #include "app/command_line.h"
 #include "app/practice_command.h"
 #include "app/practice_wiring.h"
+#include "app/pronunciation.h"
 #include "course/exercise_file.h"
 #include "exercises/UEkzerco.h"
 #include "lessons/ULeciono.h"
 #include "practice/window/practice_window.h"
 #include "tests/practice_window/private_data_folder.h"
+#include "tests/speech/stand_in_output.h"
 #include "tests/support/learner_actions.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/qstring_printer.h"
@@ -255,6 +257,42 @@ TEST_F(PracticeAfterAFailedCheck, OpensNothingWhenTheStartUpCheckEndsTheProgram)
     QCoreApplication::processEvents();
     EXPECT_EQ(practiceWindow(), nullptr);
     EXPECT_EQ(recorder->messages().size(), 1u);
+}
+
+// Ctrl+O in the practice window: the program's voice says the right answer
+// once it is shown, never before.
+class PracticeHeard : public PracticeInProgram {
+protected:
+    void SetUp() override
+    {
+        tarbo::setSoundOutputMaker([log = log] { return std::make_unique<StandInOutput>(log); });
+        PracticeInProgram::SetUp();
+    }
+    void TearDown() override
+    {
+        PracticeInProgram::TearDown();
+        tarbo::setSoundOutputMaker({});
+    }
+
+    std::shared_ptr<OutputLog> log = std::make_shared<OutputLog>();
+};
+
+TEST_F(PracticeHeard, CtrlOSaysTheRightAnswerByTheProgramsVoice)
+{
+    tarbo::practiceWindow()->practiseSequence(1, 1);
+    QWidget *window = waitForPractice();
+    ASSERT_NE(window, nullptr);
+    auto *answer = in<QLineEdit>(window, "edResposta");
+    ASSERT_TRUE(QTest::qWaitFor([answer] { return answer->hasFocus(); }));
+    QTest::keyClick(answer, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClicks(answer, QStringLiteral("saluton"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log->started.empty()) << "the answer was said before it was shown";
+
+    QTest::keyClick(answer, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !log->started.empty(); }));
+    EXPECT_TRUE(isTheSoundOf(log->started.front(), "Saluton!"));
 }
 
 } // namespace
