@@ -18,7 +18,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
           librsvg2-bin desktop-file-utils appstream
           libespeak-ng-dev espeak-ng-data qt6-multimedia-dev qt6-translations-l10n ccache
-          python3)
+          python3 libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev)
 # What making and checking the Debian package needs besides.
 package_tools=(dpkg-dev file lintian)
 # What checking the house style needs besides.

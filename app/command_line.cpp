@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/explain_command.h"
+#include "app/practice_command.h"
 #include "app/say_command.h"
 #include "app/zoom_option.h"
 
@@ -58,16 +59,25 @@ QString helpText(const QList<QCommandLineOption> &options)
         if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
             shown.append(option);
     }
+    // The descriptions line up in one column; a name too long for it puts
+    // its description on the next line, so that the column stays narrow.
+    constexpr qsizetype kLongestInColumn = 16;
     qsizetype width = 0;
-    for (const QCommandLineOption &option : shown)
-        width = std::max(width, optionNames(option).size());
+    for (const QCommandLineOption &option : shown) {
+        if (optionNames(option).size() <= kLongestInColumn)
+            width = std::max(width, optionNames(option).size());
+    }
 
     QString text = usageLine()
         + QStringLiteral("Tarbo - Pelmira Kurso de Esperanto: curso de Esperanto para quem fala português.\n"
                          "Sem opções, abre o curso.\n\nOpções:\n");
-    for (const QCommandLineOption &option : shown)
-        text += QStringLiteral("  ") + optionNames(option).leftJustified(width + 2) + option.description()
-            + u'\n';
+    for (const QCommandLineOption &option : shown) {
+        const QString names = optionNames(option);
+        text += QStringLiteral("  ")
+            + (names.size() <= width ? names.leftJustified(width + 2)
+                                     : names + u'\n' + QString(width + 4, u' '))
+            + option.description() + u'\n';
+    }
     return text;
 }
 
@@ -123,7 +133,7 @@ std::vector<CommandLineTask> programTasks()
 {
     // Each task of the program's command line is added here, in the order
     // the tasks are tried.
-    return {zoomOption(), sayCommand(), explainCommand()};
+    return {zoomOption(), sayCommand(), explainCommand(), practiceStartOption(), progressExport()};
 }
 
 std::optional<int> runCommandLine(const QStringList &arguments, const std::vector<CommandLineTask> &tasks,

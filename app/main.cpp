@@ -2,6 +2,8 @@
 #include "app/command_line.h"
 #include "app/course_folder.h"
 #include "app/display_check.h"
+#include "app/practice_command.h"
+#include "app/practice_wiring.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(TARBO_APP_ID));
     tarbo::enterCourseFolder();
     tarbo::createWindows();
+    if (tarbo::practiceAskedAtStart())
+        tarbo::openPracticeWhenStarted();
     tarbo::showAndRun();
     tarbo::destroyWindows();
     return 0;

@@ -3,6 +3,7 @@
 
 #include "app/UKurso.h"
 #include "app/URegistro.h"
+#include "app/practice_wiring.h"
 #include "app/pronunciation.h"
 #include "app/word_explanations.h"
 #include "dictionary/Uvortaro.h"
@@ -115,6 +116,9 @@ void createWindows()
     QObject::connect(frmVortaro, &TfrmVortaro::hearingAsked, voice, &Pronunciation::hear);
 
     offerWordExplanations(voice);
+
+    // Practice, asked for from the lessons and the exercises.
+    wirePractice(voice);
 }
 
 void showMainWindow()

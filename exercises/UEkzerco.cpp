@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "text_aids/word_look_up.h"
+#include "text_aids/practice_actions.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_actions.h"
@@ -115,6 +116,7 @@ TfrmEkzerco::TfrmEkzerco(QWidget *parent)
     offerWordLookUps();
     offerHearing();
     offerDrillKeys();
+    offerPractice();
 
     toolkit::runGuarded([this] { FormCreate(); });
 }
@@ -132,6 +134,7 @@ void TfrmEkzerco::FormCreate()
     lineCount = 0;
     currentPosition = 0;
     questionNumber = 0;
+    showPracticeOffer(false);
 }
 
 void TfrmEkzerco::ComboBox1Change()
@@ -146,6 +149,8 @@ void TfrmEkzerco::RadioGroup1Click()
         toolkit::showMessage(kChooseLessonFirst);
     showInField(ui->Edit1, course::ExerciseFileName());
     const int sequence = ui->RadioGroup1->itemIndex() + 1;
+    requestedLesson_ = lesson;
+    requestedSequence_ = sequence;
     course::ReadExerciseBlocks(course::MakeExerciseKey(lesson, sequence), *this);
 }
 
@@ -177,6 +182,7 @@ void TfrmEkzerco::readingBegins()
     readingText_->clear();
     lineCount = 0;
     currentPosition = 0;
+    showPracticeOffer(false);
 }
 
 void TfrmEkzerco::blockRead(const course::ExerciseBlock &block)
@@ -202,6 +208,9 @@ void TfrmEkzerco::showDrill(const course::ExerciseBlock &block)
 
     currentPosition = 1;
     showQuestion();
+    drillLesson_ = requestedLesson_;
+    drillSequence_ = requestedSequence_;
+    showPracticeOffer(lineCount > 0);
 }
 
 void TfrmEkzerco::showReadingText(const course::ExerciseBlock &block)
@@ -302,6 +311,23 @@ QAction *TfrmEkzerco::pressByKey(
             button->click();
     });
     return action;
+}
+
+// Once a drill is shown, its question and answer fields offer to practise it.
+void TfrmEkzerco::offerPractice()
+{
+    for (QWidget *field : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2)})
+        text_aids::offerSequencePractice(
+            field, [this] { emit sequencePracticeAsked(drillLesson_, drillSequence_); });
+}
+
+// A hidden action is left out of the menu, and its key does nothing.
+void TfrmEkzerco::showPracticeOffer(bool drillLoaded)
+{
+    for (QWidget *field : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->Edit2)}) {
+        if (auto *action = field->findChild<QAction *>(QStringLiteral("PraticarSequencia")))
+            action->setVisible(drillLoaded);
+    }
 }
 
 // The lesson is the chosen list entry (1..12), 0 when none is chosen.

@@ -49,6 +49,10 @@ signals:
     // reading text.
     void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
+    // The learner asks to practise the drill shown: sequence 1..10 of
+    // lesson 1..12.
+    void sequencePracticeAsked(int lesson, int sequence);
+
 private:
     // What the exercise reader reports while a sequence is read.
     void readingBegins() override;
@@ -65,12 +69,19 @@ private:
     void offerDrillKeys();
     QAction *pressByKey(QPushButton *button, const QString &objectName, const QString &caption,
         const QList<QKeySequence> &keys);
+    void offerPractice();
+    void showPracticeOffer(bool drillLoaded);
     int chosenLesson() const;
     void dropListChoiceWhenTyped();
 
     Ui::frmEkzerco *ui;
     std::optional<toolkit::PlainTextLines> readingText_;
     QPalette standardSelection_; // the answer field's selection colours when shown
+    // The drill that practice takes: the lesson and sequence it was read for.
+    int drillLesson_ = 0;
+    int drillSequence_ = 0;
+    int requestedLesson_ = 0;
+    int requestedSequence_ = 0;
 };
 
 extern TfrmEkzerco *frmEkzerco;

@@ -9,6 +9,7 @@
 #include "lessons/lesson_key.h"
 #include "text_aids/hearing.h"
 #include "text_aids/word_look_up.h"
+#include "text_aids/practice_actions.h"
 #include "toolkit/eo_display.h"
 #include "toolkit/guard.h"
 #include "toolkit/tab_keeper.h"
@@ -33,6 +34,8 @@ TfrmLeciono::TfrmLeciono(QWidget *parent)
         ui->Memo1, [this](const course::CourseText &word) { emit wordLookedUp(word); });
     text_aids::offerHearing(ui->Memo1,
         [this](const course::CourseText &text, speech::Pace pace) { emit hearingAsked(text, pace); });
+    text_aids::offerLessonPractice(
+        ui->Memo1, [this] { emit lessonPracticeAsked(ui->RadioGroup2->itemIndex() + 1); });
 
     ui->RadioGroup2->setClickHandler([this] { RadioGroup2Click(); });
     ui->RadioGroup1->setClickHandler([this] { RadioGroup1Click(); });

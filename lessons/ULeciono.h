@@ -29,6 +29,10 @@ signals:
     // The learner asks to hear a word or a passage of the page.
     void hearingAsked(const course::CourseText &text, speech::Pace pace);
 
+    // The learner asks to practise the lesson shown (1..12), or 0 on an
+    // information page: today's reviews.
+    void lessonPracticeAsked(int lesson);
+
 private:
     void lookUp(const std::string &key);
 

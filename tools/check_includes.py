@@ -73,8 +73,8 @@ GUI_MODULES = {
 
 
 def is_practice_window(path):
-    """practice/ui/… and files whose name holds "window" are the practice window."""
-    return path.startswith("practice/ui/") or (
+    """practice/window/… and files whose name holds "window" are the practice window."""
+    return path.startswith("practice/window/") or (
         path.startswith("practice/") and "window" in os.path.basename(path).lower()
     )
 
@@ -168,6 +168,8 @@ def check_file(path, text, modules):
                 yield number, "tests-apart", f"only tests include tests/, not \"{include}\""
             continue
         own = path.split("/", 1)[0]
+        if room not in {"course", "toolkit", "layouts"} and include in WORD_LIST_DATA:
+            continue
         if room == "window" and target in WINDOW_ROOMS | {"practice-window"}:
             if target == own or (own == "practice" and target == "practice-window"):
                 continue
@@ -179,8 +181,6 @@ def check_file(path, text, modules):
         if room == "window" and own == "practice" and target == "practice-core":
             continue
         if room == "course" and include in COURSE_EXTRA:
-            continue
-        if room in {"esperanto", "practice-core", "text_aids"} and include in WORD_LIST_DATA:
             continue
         if target in allowed:
             if speech_synthesis and SPEECH_PLAYBACK.match(include):

@@ -126,3 +126,32 @@ settle 0.3
 import -window root -crop 760x560+0+0 "$work/shot.png"
 convert "$work/shot.png" +repage -strip "$folder/explicar.png"
 echo "$folder/explicar.png"
+
+# Practice: the program started again with --practice, its progress in a
+# data folder of its own; a few of today's reviews answered with the
+# keyboard, one of them wrong, and then the progress view.
+kill "${pids[-1]}" 2>/dev/null || true
+wait "${pids[-1]}" 2>/dev/null || true
+mkdir "$work/data"
+(cd "$work/empty" && exec env QT_QPA_PLATFORM=xcb XDG_DATA_HOME="$work/data" "$program" --practice) \
+    2>"$work/practice.log" &
+pids+=($!)
+practice=$(timeout 30 xdotool search --sync --onlyvisible --name '^Prática - Tarbo$' | head -n 1)
+[ -n "$practice" ] || { echo "$0: the practice window did not appear" >&2; cat "$work/practice.log" >&2; exit 1; }
+xdotool windowactivate --sync "$practice"
+settle
+answer() { # typed answer
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+    settle
+}
+answer 'Saluton!'
+xdotool key Return
+answer 'Dankon!'
+xdotool key Return
+answer 'La libro estas malnova.'
+main=$practice shoot pratica.png
+xdotool key Return
+xdotool key ctrl+Tab
+settle 1.2
+main=$practice shoot progresso.png
