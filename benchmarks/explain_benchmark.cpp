@@ -6,9 +6,9 @@
 // slowest single word's explanation.
 #include "course/eo_codec.h"
 #include "dictionary/dictionary_forms.h"
-#include "esperanto/dictionary_form.h"
 #include "dictionary/embedded_word_list.h"
 #include "dictionary/headword_match.h"
+#include "esperanto/dictionary_form.h"
 #include "tools/course_tokens.h"
 
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 
 #include "course/eo_codec.h"
 #include "dictionary/dictionary_forms.h"
-#include "esperanto/dictionary_form.h"
 #include "dictionary/embedded_word_list.h"
 #include "esperanto/affixes.h"
+#include "esperanto/dictionary_form.h"
 #include "esperanto/embedded_glossary.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 
-#include "text_aids/word_look_up.h"
 #include "text_aids/practice_actions.h"
+#include "text_aids/word_look_up.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 #include "toolkit/text_actions.h"

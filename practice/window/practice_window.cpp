@@ -5,7 +5,6 @@
 
 #include "course/exercise_file.h"
 #include "dictionary/embedded_word_list.h"
-#include "toolkit/esperanto_spelling.h"
 #include "practice/answer_check.h"
 #include "practice/fsrs.h"
 #include "practice/practice_round.h"
@@ -13,6 +12,7 @@
 #include "practice/window/answer_view.h"
 #include "practice/window/core_adapter.h"
 #include "practice/window/progress_view.h"
+#include "toolkit/esperanto_spelling.h"
 #include "toolkit/guard.h"
 #include "toolkit/message_box.h"
 

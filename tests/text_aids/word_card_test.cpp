@@ -14,9 +14,9 @@
 #include "tests/support/qstring_printer.h"
 #include "text_aids/word_card.h"
 #include "text_aids/word_explanation.h"
+#include "text_aids/word_look_up.h"
 #include "toolkit/inner_window.h"
 #include "toolkit/option_group.h"
-#include "text_aids/word_look_up.h"
 
 #include <QApplication>
 #include <QComboBox>
