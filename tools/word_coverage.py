@@ -562,7 +562,7 @@ def main():
     try:
         # The word list moved from layouts/ to dictionary/; read either.
         word_list = args.root / "dictionary" / "vortaro.tsv"
-        if not word_list.exists():
+        if not word_list.exists() and (args.root / "layouts" / "vortaro.tsv").exists():
             word_list = args.root / "layouts" / "vortaro.tsv"
         dictionary = Dictionary(word_list)
         glossary = args.root / "texts" / "glosaro"

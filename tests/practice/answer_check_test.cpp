@@ -66,9 +66,9 @@ TEST(AnswerCheck, RealCourseItems)
             "La domoj estas grandaj kaj belaj."},
         {"Olá!", "Salutn!", Verdict::Wrong, Slip::None, "Saluton!"},
         {"Olá!", "", Verdict::Wrong, Slip::None, "Saluton!"},
-        // Words in brackets may be left out.
-        {"Ĉu la hundo estas granda?", "Ne, ĝi estas malgranda.", Verdict::Right, Slip::None,
-            "Ne, ĝi estas malgranda (kaj blanka)."},
+        // The alternative the learner meant is the one shown.
+        {"Ĉu la hundo estas granda?", "ne, ĝi estas malgranda kaj blanka", Verdict::Right, Slip::None,
+            "Ne, ĝi estas malgranda kaj blanka."},
         // Word items: any gloss of the meaning is right, brackets optional.
         {"afero", "assunto", Verdict::Right, Slip::None, "assunto"},
         {"afero", "negocio", Verdict::Almost, Slip::MissingAccents, "negócio"},
