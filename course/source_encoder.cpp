@@ -24,4 +24,19 @@ std::vector<SourceFault> encodeCourseSource(std::string_view utf8, std::string &
     return faults;
 }
 
+std::optional<CourseText> encodeColumn(std::string_view utf8, const std::string &column, std::string &reason)
+{
+    if (utf8.empty()) {
+        reason = "empty " + column;
+        return std::nullopt;
+    }
+    EncodeFailure failure;
+    auto bytes = encodeUtf8Line(utf8, &failure);
+    if (!bytes) {
+        reason = column + ": character " + std::to_string(failure.column) + " ("
+            + codePointName(failure.character) + ") has no course text byte";
+    }
+    return bytes;
+}
+
 } // namespace course

@@ -2,7 +2,10 @@
 #pragma once
 // The delivered course files are made from UTF-8 sources written with the
 // real Esperanto letters.
+#include "course/course_text.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +24,10 @@ struct SourceFault {
 // dropped). A line with a character that has no byte is left out and named
 // in the result; then the source must not be delivered.
 std::vector<SourceFault> encodeCourseSource(std::string_view utf8, std::string &out);
+
+// One column of a UTF-8 data row (a word list's or the glossary's) as course
+// text; nothing when it is empty or holds a character with no byte, and then
+// `reason` says which, naming the column.
+std::optional<CourseText> encodeColumn(std::string_view utf8, const std::string &column, std::string &reason);
 
 } // namespace course

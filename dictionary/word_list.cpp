@@ -2,6 +2,7 @@
 #include "dictionary/word_list.h"
 
 #include "course/eo_codec.h"
+#include "course/source_encoder.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,22 +10,6 @@
 namespace dictionary {
 
 namespace {
-
-std::optional<course::CourseText> encodeColumn(
-    std::string_view utf8, const std::string &column, std::string &reason)
-{
-    if (utf8.empty()) {
-        reason = "empty " + column;
-        return std::nullopt;
-    }
-    course::EncodeFailure failure;
-    auto bytes = course::encodeUtf8Line(utf8, &failure);
-    if (!bytes) {
-        reason = column + ": character " + std::to_string(failure.column) + " ("
-            + course::codePointName(failure.character) + ") has no course text byte";
-    }
-    return bytes;
-}
 
 // One line as a row, or the reason it is none.
 std::optional<WordRow> parseLine(std::string_view line, std::string &reason)
@@ -35,10 +20,10 @@ std::optional<WordRow> parseLine(std::string_view line, std::string &reason)
         return std::nullopt;
     }
     const std::size_t tab = line.find('\t');
-    auto headword = encodeColumn(line.substr(0, tab), "headword", reason);
+    auto headword = course::encodeColumn(line.substr(0, tab), "headword", reason);
     if (!headword)
         return std::nullopt;
-    auto meaning = encodeColumn(line.substr(tab + 1), "meaning", reason);
+    auto meaning = course::encodeColumn(line.substr(tab + 1), "meaning", reason);
     if (!meaning)
         return std::nullopt;
     return WordRow{std::move(*headword), std::move(*meaning)};

@@ -2,6 +2,7 @@
 #include "esperanto/glossary.h"
 
 #include "course/eo_codec.h"
+#include "course/source_encoder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,22 +12,6 @@
 namespace esperanto {
 
 namespace {
-
-std::optional<course::CourseText> encodeColumn(
-    std::string_view utf8, const std::string &column, std::string &reason)
-{
-    if (utf8.empty()) {
-        reason = "empty " + column;
-        return std::nullopt;
-    }
-    course::EncodeFailure failure;
-    auto bytes = course::encodeUtf8Line(utf8, &failure);
-    if (!bytes) {
-        reason = column + ": character " + std::to_string(failure.column) + " ("
-            + course::codePointName(failure.character) + ") has no course text byte";
-    }
-    return bytes;
-}
 
 // A word is letters only (an elided word keeps its apostrophe): a blank or
 // a sign would make a row that no word of a text can ever meet.
@@ -61,14 +46,14 @@ std::optional<GlossaryRow> parseLine(std::string_view line, std::string &reason)
     const std::size_t first = line.find('\t');
     const std::size_t second = line.find('\t', first + 1);
     const std::string_view word = line.substr(0, first);
-    auto encodedWord = encodeColumn(word, "word", reason);
+    auto encodedWord = course::encodeColumn(word, "word", reason);
     if (!encodedWord)
         return std::nullopt;
     if (!isOneWord(word)) {
         reason = "word: \"" + std::string(word) + "\" is not one word of letters";
         return std::nullopt;
     }
-    auto meaning = encodeColumn(line.substr(first + 1, second - first - 1), "meaning", reason);
+    auto meaning = course::encodeColumn(line.substr(first + 1, second - first - 1), "meaning", reason);
     if (!meaning)
         return std::nullopt;
     const auto lesson = lessonOf(line.substr(second + 1));

@@ -4,33 +4,13 @@
 // starts with them ready. A line that is no row is a build error naming it.
 // Usage: word_list_source OUTPUT WORD_LIST
 #include "dictionary/word_list.h"
+#include "tools/generated_source.h"
 #include "tools/whole_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
-
-// Course text as a C++ string literal: printable ASCII as it is, any other
-// byte as a three-digit octal escape (which never runs into what follows).
-std::string literal(const std::string &bytes)
-{
-    std::string text = "\"";
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?') {
-            text += c;
-        } else {
-            text += '\\';
-            text += static_cast<char>('0' + (byte >> 6));
-            text += static_cast<char>('0' + ((byte >> 3) & 7));
-            text += static_cast<char>('0' + (byte & 7));
-        }
-    }
-    return text + "\"";
-}
 
 } // namespace
 
@@ -57,22 +37,11 @@ int main(int argc, char **argv)
                          "#include \"dictionary/encoded_word_list.h\"\n\n"
                          "namespace dictionary {\n\nnamespace {\nconstexpr EncodedRow kRows[] = {\n";
     for (const dictionary::WordRow &row : list.rows) {
-        source += "    {{" + literal(row.headword) + ", " + std::to_string(row.headword.size()) + "}, {"
-            + literal(row.meaning) + ", " + std::to_string(row.meaning.size()) + "}},\n";
+        source += "    {{" + tools::cppLiteral(row.headword) + ", " + std::to_string(row.headword.size())
+            + "}, {" + tools::cppLiteral(row.meaning) + ", " + std::to_string(row.meaning.size()) + "}},\n";
     }
     source += "};\n} // namespace\n\nconst std::span<const EncodedRow> kEncodedWordList(kRows);\n\n"
               "} // namespace dictionary\n";
 
-    const std::filesystem::path target = argv[1];
-    const std::filesystem::path partial = target.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << source;
-        if (!out) {
-            std::cerr << partial.string() << ": cannot be written\n";
-            return 1;
-        }
-    }
-    std::filesystem::rename(partial, target);
-    return 0;
+    return tools::writeGeneratedSource(argv[1], source) ? 0 : 1;
 }
