@@ -32,6 +32,14 @@ using Export = bool (practice::ProgressStore::*)(const QString &path, QString *e
 int exportTo(const QString &path, Export write, std::ostream &err)
 {
     practice::ProgressStore store = practice::ProgressStore::open(practice::progressStorePath());
+    // A store that could not be read holds nothing: an empty file would pass
+    // for a backup of the learner's progress.
+    if (!store.isSaving()) {
+        err << (QStringLiteral("tarbo: nada foi gravado em \"") + path + QStringLiteral("\": ")
+            + store.problem() + u'\n')
+                   .toStdString();
+        return kExitFailed;
+    }
     QString error;
     if ((store.*write)(path, &error))
         return kExitDone;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -98,6 +99,22 @@ TEST_F(PracticeCommandLine, AFileThatCannotBeWrittenFailsAndSaysWhy)
     EXPECT_NE(
         answer.err.find(("tarbo: não foi possível gravar \"" + path + "\"").toStdString()), std::string::npos)
         << answer.err;
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PracticeCommandLine, ProgressThatCannotBeReadIsNoEmptyBackup)
+{
+    // The progress file's folder cannot be made: a plain file stands there.
+    const QString storeFolder = QFileInfo(data.storePath()).absolutePath();
+    QDir(storeFolder).removeRecursively();
+    QFile blocker(storeFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const QString path = output("progresso.csv");
+    const Answer answer = run({QStringLiteral("--export-progress"), path});
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_NE(answer.err.find("O progresso não será salvo desta vez"), std::string::npos) << answer.err;
     EXPECT_FALSE(QFile::exists(path));
 }
 
