@@ -104,7 +104,7 @@ constexpr std::array kPronouns{
     Pronoun{"ni", "nós"},
     Pronoun{"ili", "eles, elas"},
     Pronoun{"oni", "a gente, as pessoas"},
-    Pronoun{"si", "si (reflexivo)"},
+    Pronoun{"si", "se, si (reflexivo)"},
     Pronoun{"ci", "tu"},
 };
 
