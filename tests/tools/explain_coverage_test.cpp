@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coverage check on a small course of its own: it names the Esperanto
+// word the analysis cannot explain and fails, leaves the Portuguese text
+// out, and answers a wrong call or an unreadable source root with a message
+// and exit 2 instead of aborting.
+#include "tests/support/scratch_dir.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+ToolRun runCoverage(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TARBO_EXPLAIN_COVERAGE), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError())};
+}
+
+class ExplainCoverage : public ::testing::Test {
+protected:
+    const ScratchDir dir;
+    QString root() const { return QString::fromStdString(dir.path().string()); }
+
+    // A lesson and an exercise source, UTF-8 as the course writes them.
+    void writeCourse(const std::string &lesson, const std::string &exercise) const
+    {
+        std::filesystem::create_directories(dir.path() / "texts" / "leciono");
+        std::filesystem::create_directories(dir.path() / "texts" / "ekzercoj");
+        dir.write("texts/leciono/01.txt", lesson);
+        dir.write("texts/ekzercoj/01.txt", exercise);
+    }
+};
+
+TEST_F(ExplainCoverage, NamesTheWordItCannotExplainAndFails)
+{
+    // "zorbalon" has no known root; the Portuguese line counts for nothing.
+    writeCourse("*0101\n--Mi vidis la zorbalon hodiaŭ.\nAna lê o livro. Ela fala muito bem.\n@\n",
+        "*0101\nNi lernas Esperanton.\n@\n");
+    const ToolRun run = runCoverage({root()});
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString() << run.errors.toStdString();
+    EXPECT_TRUE(run.output.contains(
+        QStringLiteral("Palavras não explicadas (1):\n  zorbalon  1x, primeira em leciono/01.txt:2 "
+                       "(nenhuma análise)\n")))
+        << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral(
+        "Explicadas: 87.50 % das ocorrências (7 de 8); 7 de 8 palavras diferentes.")))
+        << run.output.toStdString();
+}
+
+TEST_F(ExplainCoverage, PassesWhenEveryWordIsExplained)
+{
+    writeCourse("*0101\n--Mi vidis la domon hodiaŭ.\nAna lê o livro.\n@\n", "*0101\nNi lernas Esperanton.\n@\n");
+    const ToolRun run = runCoverage({root()});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("não explicadas"))) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("Explicadas: 100.00 % das ocorrências (8 de 8)")))
+        << run.output.toStdString();
+}
+
+TEST_F(ExplainCoverage, AWrongCallIsAUsageMessage)
+{
+    for (const QStringList &arguments :
+        {QStringList{QStringLiteral("--help")}, QStringList{root(), root()}, QStringList{QString()}}) {
+        const ToolRun run = runCoverage(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("usage: explain_coverage [SOURCE_ROOT]")))
+            << run.errors.toStdString();
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    }
+}
+
+TEST_F(ExplainCoverage, NamesASourceFolderOrFileItCannotRead)
+{
+    // No course at all: the lesson folder is named.
+    const ToolRun empty = runCoverage({root()});
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_TRUE(empty.errors.contains(root() + QStringLiteral("/texts/leciono: cannot be read: ")))
+        << empty.errors.toStdString();
+
+    // A source that is a folder: named, and nothing is counted.
+    writeCourse("*0101\n--Mi vidis la domon.\n@\n", "*0101\nNi lernas.\n@\n");
+    std::filesystem::create_directories(dir.path() / "texts" / "ekzercoj" / "02.txt");
+    const ToolRun folder = runCoverage({root()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.errors.contains(root() + QStringLiteral("/texts/ekzercoj/02.txt: cannot be read: ")))
+        << folder.errors.toStdString();
+    EXPECT_FALSE(folder.output.contains(QStringLiteral("Explicadas"))) << folder.output.toStdString();
+}
+
+} // namespace
