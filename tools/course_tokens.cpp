@@ -111,39 +111,64 @@ struct Token {
     bool letter;
 };
 
+bool isLetterOrDigit(char ch)
+{
+    return isLetter(static_cast<unsigned char>(ch)) || (ch >= '0' && ch <= '9');
+}
+
+// A hyphen or a middle dot ("mal·san·ul·ej·o") marks a part.
+bool joins(char ch)
+{
+    return ch == '-' || ch == '\xB7';
+}
+
 // The words of a piece: runs of letters (an apostrophe after one belongs to
-// it); a word that touches a hyphen names an affix or is a syllable and is
-// left out, as are words in capitals (headings, stressed syllables).
+// it). A word that touches a hyphen names an affix ("-us", "mal-") or is a
+// part or a syllable ("kuir-ist-o", "ma-jo") and is left out, as are words
+// in capitals (headings, stressed syllables) and words with digits; but the
+// words of a compound written with hyphens, each of three letters at least,
+// are words ("dudek-kvina", "Esperanto-klubo").
 std::vector<Token> tokensOf(std::string_view piece)
 {
     std::vector<Token> tokens;
     std::size_t at = 0;
+    const auto runEnd = [&](std::size_t begin) {
+        std::size_t end = begin;
+        while (end < piece.size() && isLetterOrDigit(piece[end]))
+            ++end;
+        if (end < piece.size() && piece[end] == '\'')
+            ++end;
+        return end;
+    };
     while (at < piece.size()) {
-        const auto byte = static_cast<unsigned char>(piece[at]);
-        if (!isLetter(byte) && !(byte >= '0' && byte <= '9')) {
+        if (!isLetterOrDigit(piece[at])) {
             ++at;
             continue;
         }
-        std::size_t end = at;
-        bool digits = false;
-        while (end < piece.size()
-            && (isLetter(static_cast<unsigned char>(piece[end]))
-                || (piece[end] >= '0' && piece[end] <= '9'))) {
-            digits = digits || (piece[end] >= '0' && piece[end] <= '9');
-            ++end;
+        std::vector<std::string_view> words{piece.substr(at, runEnd(at) - at)};
+        std::size_t end = at + words.back().size();
+        while (end + 1 < piece.size() && piece[end] == '-' && isLetterOrDigit(piece[end + 1])) {
+            const std::size_t next = runEnd(end + 1);
+            words.push_back(piece.substr(end + 1, next - end - 1));
+            end = next;
         }
-        if (end < piece.size() && piece[end] == '\'')
-            ++end;
-        // A hyphen or a middle dot ("mal·san·ul·ej·o") marks a part.
-        const auto joins = [](char ch) { return ch == '-' || ch == '\xB7'; };
-        const bool hyphenBefore = at > 0 && joins(piece[at - 1]);
-        const bool hyphenAfter = end < piece.size() && joins(piece[end]);
-        const std::string_view word = piece.substr(at, end - at);
-        const bool capitals = word.size() > 1 && std::all_of(word.begin(), word.end(), [](char ch) {
-            return !isLetter(static_cast<unsigned char>(ch)) || isCapital(ch);
-        });
-        if (!digits && !hyphenBefore && !hyphenAfter && !capitals)
-            tokens.push_back({CourseText(word), word.size() == 1});
+        const bool touchesJoin
+            = (at > 0 && joins(piece[at - 1])) || (end < piece.size() && joins(piece[end]));
+        const auto inCapitals = [](std::string_view word) {
+            return word.size() > 1 && std::all_of(word.begin(), word.end(), [](char ch) {
+                return !isLetter(static_cast<unsigned char>(ch)) || isCapital(ch);
+            });
+        };
+        // A part in capitals makes the chain a pronunciation ("GRAN-dai").
+        const bool compound = words.size() > 1
+            && std::all_of(words.begin(), words.end(),
+                [&](std::string_view word) { return word.size() >= 3 && !inCapitals(word); });
+        for (const std::string_view word : words) {
+            const bool digits
+                = std::any_of(word.begin(), word.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+            if (!digits && !inCapitals(word) && !touchesJoin && (words.size() == 1 || compound))
+                tokens.push_back({CourseText(word), word.size() == 1});
+        }
         at = end;
     }
     return tokens;

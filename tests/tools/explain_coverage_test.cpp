@@ -54,19 +54,23 @@ TEST_F(ExplainCoverage, NamesTheWordItCannotExplainAndFails)
         QStringLiteral("Palavras não explicadas (1):\n  zorbalon  1x, primeira em leciono/01.txt:2 "
                        "(nenhuma análise)\n")))
         << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains(QStringLiteral(
-        "Explicadas: 87.50 % das ocorrências (7 de 8); 7 de 8 palavras diferentes.")))
+    EXPECT_TRUE(run.output.contains(
+        QStringLiteral("Explicadas: 87.50 % das ocorrências (7 de 8); 7 de 8 palavras diferentes.")))
         << run.output.toStdString();
 }
 
 TEST_F(ExplainCoverage, PassesWhenEveryWordIsExplained)
 {
-    writeCourse("*0101\n--Mi vidis la domon hodiaŭ.\nAna lê o livro.\n@\n", "*0101\nNi lernas Esperanton.\n@\n");
+    // The words of a compound with hyphens count (dudek, kvina); the
+    // syllables of a pronunciation do not (DO-moi, GRAN-dai).
+    writeCourse("*0101\n--Mi vidis la domon hodiaŭ.\nAna lê o livro.\n"
+                "--La dudek-kvina de majo estas bela tago.\n"
+                "--la domoj estas grandaj = la DO-moi ES-tas GRAN-dai\n@\n",
+        "*0101\nNi lernas Esperanton.\n@\n");
     const ToolRun run = runCoverage({root()});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
-    EXPECT_FALSE(run.output.contains(QStringLiteral("não explicadas"))) << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains(QStringLiteral("Explicadas: 100.00 % das ocorrências (8 de 8)")))
-        << run.output.toStdString();
+    EXPECT_EQ(run.output.toStdString(),
+        "Explicadas: 100.00 % das ocorrências (21 de 21); 17 de 17 palavras diferentes.\n");
 }
 
 TEST_F(ExplainCoverage, AWrongCallIsAUsageMessage)
