@@ -104,6 +104,14 @@ bool hasEoLetter(const CourseText &word)
         word.begin(), word.end(), [](char ch) { return isEoByte(static_cast<unsigned char>(ch)); });
 }
 
+// A k, or the endings -j and -jn, that no Portuguese word has.
+bool cannotBePortuguese(const CourseText &word)
+{
+    if (portugueseSpelling(word) || portugueseWords().count(word) || word.size() < 3)
+        return false;
+    return word.find('k') != CourseText::npos || word.ends_with("j") || word.ends_with("jn");
+}
+
 struct Token {
     CourseText word;
     // A letter alone: named ("ĉ", "ŭ"), or a Portuguese word ("a", "é")
@@ -259,6 +267,13 @@ public:
             return clues.strong > 0 && clues.strong + clues.weak >= clues.portuguese + 2;
         return (clues.strong > 0 && clues.strong + clues.weak > clues.portuguese)
             || (clues.weak >= 2 && clues.weak > clues.portuguese);
+    }
+
+    // Whether the piece tells anything of its language.
+    bool hasClues(const std::vector<Token> &tokens) const
+    {
+        const Clues clues = cluesOf(tokens);
+        return clues.strong > 0 || clues.weak >= 2 || clues.portuguese > 0;
     }
 
     // A word of a piece in Esperanto that is still none to explain: one
@@ -425,10 +440,15 @@ std::vector<CourseToken> esperantoTokens(
             if (tokens.empty())
                 continue;
             if (!classifier.esperanto(tokens, piece.side)) {
-                // A word with ĉ ĝ ĥ ĵ ŝ ŭ is Esperanto wherever it stands
-                // ("o casal geedziĝas").
+                // A word that cannot be Portuguese is Esperanto wherever it
+                // stands: one with ĉ ĝ ĥ ĵ ŝ ŭ ("o casal geedziĝas"), or, in
+                // Portuguese prose, one with a k or the endings -j, -jn
+                // ("Kelkaj e pluraj são adjetivos"); a lone "kai" in quotes
+                // is a pronunciation.
+                const bool prose = classifier.hasClues(tokens);
                 for (const Token &token : tokens) {
-                    if (!token.letter && hasEoLetter(folded(token.word)))
+                    const CourseText word = folded(token.word);
+                    if (!token.letter && (hasEoLetter(word) || (prose && cannotBePortuguese(word))))
                         found.push_back({token.word, line.place});
                 }
                 continue;

@@ -45,18 +45,18 @@ protected:
 
 TEST_F(ExplainCoverage, NamesTheWordItCannotExplainAndFails)
 {
-    // "zorbalon" has no known root; the Portuguese line counts for nothing.
-    writeCourse("*0101\n--Mi vidis la zorbalon hodiaŭ.\nAna lê o livro. Ela fala muito bem.\n@\n",
+    // "zorbalon" has no known root; of the Portuguese lines only the word
+    // that cannot be Portuguese ("kozbaloj") counts.
+    writeCourse("*0101\n--Mi vidis la zorbalon hodiaŭ.\nAna lê o livro. Ela fala muito bem.\n"
+                "Ana lê o livro; a palavra kozbaloj não existe.\n@\n",
         "*0101\nNi lernas Esperanton.\n@\n");
     const ToolRun run = runCoverage({root()});
-    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString() << run.errors.toStdString();
-    EXPECT_TRUE(run.output.contains(
-        QStringLiteral("Palavras não explicadas (1):\n  zorbalon  1x, primeira em leciono/01.txt:2 "
-                       "(nenhuma análise)\n")))
-        << run.output.toStdString();
-    EXPECT_TRUE(run.output.contains(
-        QStringLiteral("Explicadas: 87.50 % das ocorrências (7 de 8); 7 de 8 palavras diferentes.")))
-        << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    EXPECT_EQ(run.output.toStdString(),
+        "Palavras não explicadas (2):\n"
+        "  kozbaloj  1x, primeira em leciono/01.txt:4 (nenhuma análise)\n"
+        "  zorbalon  1x, primeira em leciono/01.txt:2 (nenhuma análise)\n"
+        "Explicadas: 77.78 % das ocorrências (7 de 9); 7 de 9 palavras diferentes.\n");
 }
 
 TEST_F(ExplainCoverage, PassesWhenEveryWordIsExplained)
