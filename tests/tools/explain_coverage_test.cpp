@@ -62,15 +62,17 @@ TEST_F(ExplainCoverage, NamesTheWordItCannotExplainAndFails)
 TEST_F(ExplainCoverage, PassesWhenEveryWordIsExplained)
 {
     // The words of a compound with hyphens count (dudek, kvina); the
-    // syllables of a pronunciation do not (DO-moi, GRAN-dai).
+    // syllables of a pronunciation do not (DO-moi, GRAN-dai); a word that a
+    // plainly Portuguese line uses is Portuguese in a mixed one too ("vale").
     writeCourse("*0101\n--Mi vidis la domon hodiaŭ.\nAna lê o livro.\n"
                 "--La dudek-kvina de majo estas bela tago.\n"
-                "--la domoj estas grandaj = la DO-moi ES-tas GRAN-dai\n@\n",
+                "--la domoj estas grandaj = la DO-moi ES-tas GRAN-dai\n"
+                "Isso vale muito.\n--Ŝi legas la libron vale.\n@\n",
         "*0101\nNi lernas Esperanton.\n@\n");
     const ToolRun run = runCoverage({root()});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.errors.toStdString();
     EXPECT_EQ(run.output.toStdString(),
-        "Explicadas: 100.00 % das ocorrências (21 de 21); 17 de 17 palavras diferentes.\n");
+        "Explicadas: 100.00 % das ocorrências (25 de 25); 20 de 20 palavras diferentes.\n");
 }
 
 TEST_F(ExplainCoverage, AWrongCallIsAUsageMessage)
