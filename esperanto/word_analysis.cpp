@@ -526,10 +526,8 @@ public:
 
     void run()
     {
-        if (kind_ == Stem::WithoutEnding) {
-            runWithoutEnding();
-            return;
-        }
+        if (kind_ == Stem::WithoutEnding)
+            return runWithoutEnding();
         // An affix standing for a root ("ejo", "male", "eble"), or alone.
         for (const auto *table : {&lexicon_.prefixes, &lexicon_.suffixes}) {
             for (const EncodedAffix &affix : *table) {
@@ -547,12 +545,12 @@ public:
 private:
     // A word without ending: one invariable word, a numeral of two
     // ("dudek"), a root named alone, "mal" and an invariable word.
-    bool runWithoutEnding()
+    void runWithoutEnding()
     {
         const CourseText whole(stem_);
         if (lexicon_.invariables.count(whole)) {
             report_({{0, stem_.size(), PartKind::Root, nullptr, true}}, 1);
-            return true;
+            return;
         }
         // Before the roots: a glossary row "dudeka" makes "dudek" a root too.
         if (oneNumeral(stem_)) {
@@ -569,12 +567,12 @@ private:
                 }
             }
             if (found)
-                return true;
+                return;
         }
         if (lexicon_.stems.count(whole)) {
             // A root named alone, as the lessons show them ("dom + o").
             report_({{0, stem_.size(), PartKind::Root, nullptr, false}}, 1);
-            return true;
+            return;
         }
         if (whole.starts_with(kOpposite) && lexicon_.invariables.count(whole.substr(kOpposite.size()))) {
             // "malantaŭ", "malpli": the opposite of an invariable word.
@@ -584,9 +582,7 @@ private:
                                 {prefix.spelling.size(), stem_.size(), PartKind::Root, nullptr, true}},
                         1);
             }
-            return true;
         }
-        return false;
     }
 
     void step(std::size_t at, int roots)
