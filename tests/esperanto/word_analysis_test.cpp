@@ -181,8 +181,8 @@ TEST(WordAnalysis, ANumberInSeveralWordsIsOneNumeralOtherWordsEachTheirOwn)
 
 TEST(WordAnalysis, ANumeralStaysANumeralWhenTheGlossaryListsItsOrdinal)
 {
-    const WordExplainer explainer(dictionaryRows({{"du", "dois"}, {"dek", "dez"}}),
-        glossaryRows({{"dudeka", "vigésimo"}}), {});
+    const WordExplainer explainer(
+        dictionaryRows({{"du", "dois"}, {"dek", "dez"}}), glossaryRows({{"dudeka", "vigésimo"}}), {});
     const Explanation twenty = explainer.explainWord("dudek");
     EXPECT_EQ(twenty.formSays, "numeral, 20");
     EXPECT_EQ(partsOf(twenty), "du·dek");
@@ -195,8 +195,8 @@ TEST(WordAnalysis, ANumeralStaysANumeralWhenTheGlossaryListsItsOrdinal)
 TEST(WordAnalysis, ABareStemOrAffixOnlyWhereNothingElseExplainsTheWord)
 {
     const WordExplainer explainer(
-        dictionaryRows({{"domo", "casa"}, {"prezidi", "presidir"}, {"libro", "livro"}, {"do", "portanto"}}), {},
-        {});
+        dictionaryRows({{"domo", "casa"}, {"prezidi", "presidir"}, {"libro", "livro"}, {"do", "portanto"}}),
+        {}, {});
     // "on" is a suffix, but a word with its ending is no bare stem.
     EXPECT_EQ(partsOf(explainer.explainWord("domon")), "dom·o·n");
     EXPECT_EQ(esperanto::explanationText(explainer.explainWord("prezidant")),
