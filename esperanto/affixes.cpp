@@ -123,6 +123,41 @@ constexpr std::array kNumerals{
     Numeral{"mil", 1000},
 };
 
+constexpr std::array kLetterNames{
+    Affix{"bo", "nome da letra b"},
+    Affix{"co", "nome da letra c"},
+    Affix{"ĉo", "nome da letra ĉ"},
+    Affix{"do", "nome da letra d"},
+    Affix{"fo", "nome da letra f"},
+    Affix{"go", "nome da letra g"},
+    Affix{"ĝo", "nome da letra ĝ"},
+    Affix{"ho", "nome da letra h"},
+    Affix{"ĥo", "nome da letra ĥ"},
+    Affix{"jo", "nome da letra j"},
+    Affix{"ĵo", "nome da letra ĵ"},
+    Affix{"ko", "nome da letra k"},
+    Affix{"lo", "nome da letra l"},
+    Affix{"mo", "nome da letra m"},
+    Affix{"no", "nome da letra n"},
+    Affix{"po", "nome da letra p"},
+    Affix{"ro", "nome da letra r"},
+    Affix{"so", "nome da letra s"},
+    Affix{"ŝo", "nome da letra ŝ"},
+    Affix{"to", "nome da letra t"},
+    Affix{"ŭo", "nome da letra ŭ"},
+    Affix{"vo", "nome da letra v"},
+    Affix{"zo", "nome da letra z"},
+};
+
+constexpr std::array kDiphthongs{
+    Affix{"aj", "ditongo, como \"ai\" em \"pai\""},
+    Affix{"ej", "ditongo, como \"ei\" em \"lei\""},
+    Affix{"oj", "ditongo, como \"oi\" em \"boi\""},
+    Affix{"uj", "ditongo, como \"ui\" em \"fui\""},
+    Affix{"aŭ", "ditongo, como \"au\" em \"mau\""},
+    Affix{"eŭ", "ditongo, como \"eu\" em \"meu\""},
+};
+
 constexpr std::array<std::string_view, 7> kVowelFinalInvariables{
     "tre", "tro", "pri", "pro", "tra", "pli", "hura"};
 
@@ -176,6 +211,16 @@ std::span<const Numeral> numerals()
 std::span<const std::string_view> vowelFinalInvariables()
 {
     return kVowelFinalInvariables;
+}
+
+std::span<const Affix> letterNames()
+{
+    return kLetterNames;
+}
+
+std::span<const Affix> diphthongs()
+{
+    return kDiphthongs;
 }
 
 std::span<const std::string_view> compoundHeads()

@@ -72,6 +72,14 @@ std::span<const Numeral> numerals();
 // such words too ("ne", "la") and need no place here.
 std::span<const std::string_view> vowelFinalInvariables();
 
+// The names of the consonants, the letter and "o" ("bo", "ĉo"), as the
+// alphabet lesson teaches them; a vowel is named by itself.
+std::span<const Affix> letterNames();
+
+// The diphthongs and how they sound ("eŭ" as in "meu"): the alphabet lesson
+// names them alone.
+std::span<const Affix> diphthongs();
+
 // Invariable words that may open a compound ("elirejo", "nekredebla",
 // "ĉiutage"): prepositions, "ne", a few adverbs and correlatives.
 std::span<const std::string_view> compoundHeads();

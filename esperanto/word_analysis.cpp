@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <unordered_map>
 
 namespace esperanto {
@@ -46,6 +47,9 @@ bool isVowel(char ch)
 // A root has two letters at least: a single letter would make many a word
 // into parts that mean nothing ("kato" into "k·at·o").
 constexpr std::size_t kShortestRoot = 2;
+
+// The ending that makes a numeral its ordinal ("dudeka").
+constexpr std::string_view kOrdinalEnding = "a";
 
 // The one prefix that also goes before a word without ending.
 constexpr std::string_view kOpposite = "mal";
@@ -147,6 +151,8 @@ struct WordExplainer::Lexicon {
     std::vector<EncodedAffix> correlativeBeginnings;
     std::vector<EncodedAffix> correlativeEndings;
     std::vector<EncodedAffix> pronouns;
+    std::vector<EncodedAffix> letterNames;
+    std::vector<EncodedAffix> diphthongs;
     std::vector<EncodedEnding> endings; // longer first
     std::vector<CourseText> vowelFinalInvariables;
     std::vector<CourseText> compoundHeads;
@@ -166,6 +172,8 @@ struct WordExplainer::Lexicon {
         correlativeEndings = encodedAffixes(esperanto::correlativeEndings());
         for (const Pronoun &pronoun : esperanto::pronouns())
             pronouns.push_back({encoded(pronoun.spelling), std::string(pronoun.meaning)});
+        letterNames = encodedAffixes(esperanto::letterNames());
+        diphthongs = encodedAffixes(esperanto::diphthongs());
         for (const WordEnding &ending : wordEndings()) {
             endings.push_back({encoded(ending.spelling), std::string(ending.says),
                 encoded(ending.dictionaryEnding), ending.takesPlural, ending.takesObject});
@@ -422,6 +430,54 @@ std::optional<Explanation> asCorrelative(const Lexicon &lexicon, const CourseTex
     return std::nullopt;
 }
 
+// Endings alone, as a drill shows them after a blank ("purig__aj"): "aj"
+// is -a and -j. One letter alone is no ending to explain ("a", "o").
+std::optional<Explanation> asEndings(const Lexicon &lexicon, const CourseText &word)
+{
+    if (word.size() < 2)
+        return std::nullopt;
+    for (const auto &[tail, plural, object] :
+        {std::tuple{std::string_view("jn"), true, true}, std::tuple{std::string_view("j"), true, false},
+            std::tuple{std::string_view("n"), false, true}, std::tuple{std::string_view(), false, false}}) {
+        if (!word.ends_with(tail))
+            continue;
+        const std::string_view base = std::string_view(word).substr(0, word.size() - tail.size());
+        for (const EncodedEnding &ending : lexicon.endings) {
+            if (ending.spelling != base || (plural && !ending.takesPlural) || (object && !ending.takesObject))
+                continue;
+            Explanation explanation;
+            explanation.dictionaryForm = utf8(word);
+            explanation.parts.push_back(
+                {utf8(ending.spelling), PartKind::Ending, ending.says, MeaningSource::Grammar});
+            explanation.formSays = "terminação, " + ending.says;
+            addTails(explanation.parts, explanation.formSays, plural, object, ending.spelling == "e");
+            return explanation;
+        }
+    }
+    return std::nullopt;
+}
+
+// A letter's name ("ĉo") or a diphthong ("eŭ"), as the alphabet lesson
+// names them.
+std::optional<Explanation> asSoundName(const Lexicon &lexicon, const CourseText &word)
+{
+    for (const auto &[table, says] :
+        {std::pair{&lexicon.letterNames, "nome de letra"}, std::pair{&lexicon.diphthongs, "ditongo"}}) {
+        for (const EncodedAffix &name : *table) {
+            if (name.spelling != word)
+                continue;
+            Explanation explanation;
+            explanation.dictionaryForm = utf8(word);
+            explanation.formSays = says;
+            explanation.meaning = name.meaning;
+            explanation.meaningSource = MeaningSource::Grammar;
+            explanation.parts.push_back({utf8(word), PartKind::Word, name.meaning, MeaningSource::Grammar});
+            return explanation;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> oneNumeral(std::string_view word)
 {
     static const std::vector<std::pair<CourseText, int>> table = [] {
@@ -447,15 +503,22 @@ std::optional<int> oneNumeral(std::string_view word)
     return std::nullopt;
 }
 
+// What is before the ending, or the whole of a word without one.
+enum class Stem {
+    BeforeEnding,
+    WithoutEnding, // an invariable word, a numeral, a root named alone
+    Bare, // an affix alone ("iĝ"), or a stem a drill shows bare ("prezidant__")
+};
+
 // Every segmentation of `stem` into prefixes, at most two roots (an "-o-"
 // may join them) and suffixes; `report` gets each whole one.
 class Segmenter {
 public:
-    Segmenter(const Lexicon &lexicon, std::string_view stem, bool withEnding, bool takeApartGlossaryWords,
+    Segmenter(const Lexicon &lexicon, std::string_view stem, Stem kind, bool takeApartGlossaryWords,
         const std::function<void(const std::vector<Morpheme> &, int roots)> &report)
         : lexicon_(lexicon)
         , stem_(stem)
-        , withEnding_(withEnding)
+        , kind_(kind)
         , takeApartGlossaryWords_(takeApartGlossaryWords)
         , report_(report)
     {
@@ -463,39 +526,9 @@ public:
 
     void run()
     {
-        if (!withEnding_) {
-            // A word without ending is one invariable word, or a numeral of
-            // two ("dudek").
-            const CourseText whole(stem_);
-            if (lexicon_.invariables.count(whole)) {
-                report_({{0, stem_.size(), PartKind::Root, nullptr, true}}, 1);
-            } else if (lexicon_.stems.count(whole)) {
-                // A root named alone, as the lessons show them ("dom + o").
-                report_({{0, stem_.size(), PartKind::Root, nullptr, false}}, 1);
-            } else if (lexicon_.invariables.count(whole.substr(std::min(whole.size(), kOpposite.size())))
-                && whole.starts_with(kOpposite)) {
-                // "malantaŭ", "malpli": the opposite of an invariable word.
-                for (const EncodedAffix &prefix : lexicon_.prefixes) {
-                    if (prefix.spelling == kOpposite)
-                        report_({{0, prefix.spelling.size(), PartKind::Prefix, &prefix, false},
-                                    {prefix.spelling.size(), stem_.size(), PartKind::Root, nullptr, true}},
-                            1);
-                }
-            } else if (oneNumeral(stem_)) {
-                for (std::size_t cut = 2; cut + 2 <= stem_.size(); ++cut) {
-                    const CourseText head(stem_.substr(0, cut));
-                    const CourseText tail(stem_.substr(cut));
-                    if (oneNumeral(head) && oneNumeral(tail) && lexicon_.invariables.count(head)
-                        && lexicon_.invariables.count(tail)) {
-                        report_({{0, cut, PartKind::Root, nullptr, true},
-                                    {cut, stem_.size(), PartKind::Root, nullptr, true}},
-                            2);
-                    }
-                }
-            }
-            return;
-        }
-        // An affix standing for a root: "ejo", "male", "eble".
+        if (kind_ == Stem::WithoutEnding)
+            return runWithoutEnding();
+        // An affix standing for a root ("ejo", "male", "eble"), or alone.
         for (const auto *table : {&lexicon_.prefixes, &lexicon_.suffixes}) {
             for (const EncodedAffix &affix : *table) {
                 if (affix.spelling == stem_) {
@@ -510,10 +543,56 @@ public:
     }
 
 private:
+    // A word without ending: one invariable word, a numeral of two
+    // ("dudek"), a root named alone, "mal" and an invariable word.
+    void runWithoutEnding()
+    {
+        const CourseText whole(stem_);
+        if (lexicon_.invariables.count(whole)) {
+            report_({{0, stem_.size(), PartKind::Root, nullptr, true}}, 1);
+            return;
+        }
+        // Before the roots: a glossary row "dudeka" makes "dudek" a root too.
+        if (oneNumeral(stem_)) {
+            bool found = false;
+            for (std::size_t cut = 2; cut + 2 <= stem_.size(); ++cut) {
+                const CourseText head(stem_.substr(0, cut));
+                const CourseText tail(stem_.substr(cut));
+                if (oneNumeral(head) && oneNumeral(tail) && lexicon_.invariables.count(head)
+                    && lexicon_.invariables.count(tail)) {
+                    report_({{0, cut, PartKind::Root, nullptr, true},
+                                {cut, stem_.size(), PartKind::Root, nullptr, true}},
+                        2);
+                    found = true;
+                }
+            }
+            if (found)
+                return;
+        }
+        if (lexicon_.stems.count(whole)) {
+            // A root named alone, as the lessons show them ("dom + o").
+            report_({{0, stem_.size(), PartKind::Root, nullptr, false}}, 1);
+            return;
+        }
+        if (whole.starts_with(kOpposite) && lexicon_.invariables.count(whole.substr(kOpposite.size()))) {
+            // "malantaŭ", "malpli": the opposite of an invariable word.
+            for (const EncodedAffix &prefix : lexicon_.prefixes) {
+                if (prefix.spelling == kOpposite)
+                    report_({{0, prefix.spelling.size(), PartKind::Prefix, &prefix, false},
+                                {prefix.spelling.size(), stem_.size(), PartKind::Root, nullptr, true}},
+                        1);
+            }
+        }
+    }
+
     void step(std::size_t at, int roots)
     {
         if (at == stem_.size()) {
-            if (roots > 0)
+            // A bare stem is one root that a suffix closes ("prezid·ant",
+            // "pur·ig"): a bare root is a root named alone, and a bare
+            // compound is too loose a guess.
+            const bool bareStem = roots == 1 && found_.back().kind == PartKind::Suffix;
+            if (roots > 0 && (kind_ == Stem::BeforeEnding || bareStem))
                 report_(found_, roots);
             return;
         }
@@ -548,9 +627,11 @@ private:
                     first = &morpheme;
             }
             if (first && first->invariable) {
+                // A numeral opens compounds too: "dudeka" (du·dek·a), "dekjara".
                 const CourseText head(stem_.substr(first->begin, first->end - first->begin));
                 if (std::find(lexicon_.compoundHeads.begin(), lexicon_.compoundHeads.end(), head)
-                    == lexicon_.compoundHeads.end())
+                        == lexicon_.compoundHeads.end()
+                    && !oneNumeral(head))
                     return;
             }
         }
@@ -580,7 +661,7 @@ private:
 
     const Lexicon &lexicon_;
     std::string_view stem_;
-    bool withEnding_;
+    Stem kind_;
     bool takeApartGlossaryWords_;
     const std::function<void(const std::vector<Morpheme> &, int roots)> &report_;
     std::vector<Morpheme> found_;
@@ -590,14 +671,15 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
 {
     std::optional<Analysis> best;
     bool takeApart = true;
-    auto consider = [&](std::string_view stem, const EncodedEnding *ending, bool plural, bool object) {
+    auto consider = [&](std::string_view stem, const EncodedEnding *ending, bool plural, bool object,
+                        Stem kind = Stem::BeforeEnding) {
         const std::function<void(const std::vector<Morpheme> &, int)> report
             = [&](const std::vector<Morpheme> &morphemes, int roots) {
                   Analysis analysis{morphemes, ending, plural, object, roots};
                   if (!best || better(analysis, *best))
                       best = std::move(analysis);
               };
-        Segmenter(lexicon, stem, ending != nullptr, takeApart, report).run();
+        Segmenter(lexicon, stem, kind, takeApart, report).run();
     };
     // The glossary lists derived words the course uses ("malsanulejo") for
     // their meaning; their parts are shown when known parts make them up.
@@ -620,8 +702,14 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
                     consider(base.substr(0, base.size() - ending.spelling.size()), &ending, plural, object);
             }
             if (tail.empty())
-                consider(word, nullptr, false, false);
+                consider(word, nullptr, false, false, Stem::WithoutEnding);
         }
+    }
+    // Only a word that nothing else explains is an affix or a stem shown
+    // bare: "domon" is dom·o·n, never dom·on.
+    if (!best) {
+        takeApart = true;
+        consider(word, nullptr, false, false, Stem::Bare);
     }
     return best;
 }
@@ -660,6 +748,8 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         explanation.parts.push_back(std::move(part));
     }
     const CourseText form = word.substr(0, stemEnd) + dictionaryEnding;
+    const PartKind lastKind = analysis.morphemes.back().kind;
+    const bool bareAffix = !analysis.ending && analysis.roots == 0;
     if (analysis.ending) {
         explanation.parts.push_back({utf8(analysis.ending->spelling), PartKind::Ending, analysis.ending->says,
             MeaningSource::Grammar});
@@ -671,6 +761,10 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         explanation.formSays = "raiz";
     } else if (const auto value = oneNumeral(form); value && allNumerals) {
         explanation.formSays = "numeral, " + std::to_string(*value);
+    } else if (bareAffix) {
+        explanation.formSays = lastKind == PartKind::Prefix ? "prefixo" : "sufixo";
+    } else if (lastKind == PartKind::Suffix) {
+        explanation.formSays = "radical, sem terminação";
     } else {
         explanation.formSays = "palavra invariável";
     }
@@ -681,6 +775,14 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         setMeaning(explanation, onlyRoot, false);
     } else if (!analysis.ending && allNumerals) {
         explanation.meaning = "o número " + std::to_string(oneNumeral(form).value_or(0));
+        explanation.meaningSource = MeaningSource::Grammar;
+    } else if (bareAffix) {
+        explanation.meaning = analysis.morphemes.front().affix->meaning;
+        explanation.meaningSource = MeaningSource::Grammar;
+    } else if (const auto value = oneNumeral(word.substr(0, stemEnd));
+               value && allNumerals && analysis.ending && analysis.ending->spelling == kOrdinalEnding) {
+        // "dudeka": the numeral made an adjective is its ordinal.
+        explanation.meaning = std::to_string(*value) + "º (ordinal de " + std::to_string(*value) + ")";
         explanation.meaningSource = MeaningSource::Grammar;
     }
     return explanation;
@@ -733,6 +835,10 @@ Explanation WordExplainer::explainWord(std::string_view courseText) const
         explanation = std::move(*correlative);
     else if (const auto analysis = bestAnalysis(*lexicon_, word))
         explanation = fromAnalysis(*lexicon_, word, *analysis);
+    else if (auto endings = asEndings(*lexicon_, word))
+        explanation = std::move(*endings);
+    else if (auto name = asSoundName(*lexicon_, word))
+        explanation = std::move(*name);
     if (explanation.explained() && !elided.empty())
         appendSays(explanation.formSays, elided);
     explanation.word = utf8(written);

@@ -2,12 +2,14 @@
 // How much of the course the word analysis explains: every Esperanto word
 // of the lesson and exercise sources, explained with the built-in word list
 // and glossary. Prints the figure and the words that fail (no analysis, or
-// a part without meaning); exit status 1 below 100 %.
+// a part without meaning); exit status 1 below 100 %, 2 on wrong usage or
+// a source it cannot read (named).
 // Usage: explain_coverage [SOURCE_ROOT]
 #include "course/eo_codec.h"
 #include "dictionary/dictionary_forms.h"
 #include "esperanto/dictionary_form.h"
 #include "tools/course_tokens.h"
+#include "tools/whole_file.h"
 
 #include <cstdio>
 #include <iostream>
@@ -15,13 +17,20 @@
 
 int main(int argc, char **argv)
 {
-    if (argc > 2) {
+    // An option is no source root ("--help" among them).
+    if (argc > 2 || (argc == 2 && (argv[1][0] == '-' || argv[1][0] == '\0'))) {
         std::cerr << "usage: explain_coverage [SOURCE_ROOT]\n";
         return 2;
     }
     const std::filesystem::path root = argc == 2 ? argv[1] : TARBO_SOURCE_DIR;
     const esperanto::WordExplainer &explainer = esperanto::WordExplainer::builtIn();
-    const std::vector<coverage::CourseToken> tokens = coverage::esperantoTokens(root, explainer);
+    std::vector<coverage::CourseToken> tokens;
+    try {
+        tokens = coverage::esperantoTokens(root, explainer);
+    } catch (const tools::UnreadableFile &error) {
+        std::cerr << "explain_coverage: " << error.what() << "\n";
+        return tools::kUnreadableInputExit;
+    }
 
     struct Failure {
         std::size_t count = 0;

@@ -101,6 +101,24 @@ const CourseWord kCourseWords[] = {
     {"dek", "dek", "numeral, 10", "dek", D, "dez"},
     {"dudek", "dudek", "numeral, 20", "du·dek", R, nullptr},
     {"tricent", "tricent", "numeral, 300", "tri·cent", R, nullptr},
+    // Ordinals of compound numerals: a numeral opens a compound.
+    {"dudeka", "dudeka", "adjetivo", "du·dek·a", R, "20º (ordinal de 20)"},
+    {"trideka", "trideka", "adjetivo", "tri·dek·a", R, "30º (ordinal de 30)"},
+    // The alphabet lesson's letter names and diphthongs.
+    {"ĉo", "ĉo", "nome de letra", "ĉo", R, "nome da letra ĉ"},
+    {"ĝo", "ĝo", "nome de letra", "ĝo", R, "nome da letra ĝ"},
+    {"ŭo", "ŭo", "nome de letra", "ŭo", R, "nome da letra ŭ"},
+    {"eŭ", "eŭ", "ditongo", "eŭ", R, "ditongo, como \"eu\" em \"meu\""},
+    {"do", "do", "palavra invariável", "do", D, "portanto, então"},
+    // What a drill shows around a blank ("prezidant__", "purig__aj"), and
+    // an affix named alone: a stem, endings, the affix.
+    {"prezidant", "prezidant", "radical, sem terminação", "prezid·ant", X, nullptr},
+    {"purig", "purig", "radical, sem terminação", "pur·ig", X, nullptr},
+    {"venont", "venont", "radical, sem terminação", "ven·ont", X, nullptr},
+    {"pasint", "pasint", "radical, sem terminação", "pas·int", X, nullptr},
+    {"aj", "aj", "terminação, adjetivo, plural", "a·j", X, nullptr},
+    {"iĝ", "iĝ", "sufixo", "iĝ", R, "tornar-se"},
+    {"mal", "mal", "prefixo", "mal", R, "contrário"},
     // Prefixes and suffixes.
     {"malsanulejo", "malsanulejo", "substantivo", "mal·san·ul·ej·o", X, nullptr},
     {"lernejo", "lernejo", "substantivo", "lern·ej·o", X, nullptr},

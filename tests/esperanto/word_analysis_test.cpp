@@ -179,6 +179,43 @@ TEST(WordAnalysis, ANumberInSeveralWordsIsOneNumeralOtherWordsEachTheirOwn)
     EXPECT_EQ(esperanto::numeralValue("dudek vidi"), std::nullopt);
 }
 
+TEST(WordAnalysis, ANumeralStaysANumeralWhenTheGlossaryListsItsOrdinal)
+{
+    const WordExplainer explainer(
+        dictionaryRows({{"du", "dois"}, {"dek", "dez"}}), glossaryRows({{"dudeka", "vigésimo"}}), {});
+    const Explanation twenty = explainer.explainWord("dudek");
+    EXPECT_EQ(twenty.formSays, "numeral, 20");
+    EXPECT_EQ(partsOf(twenty), "du·dek");
+    const Explanation twentieth = explainer.explainWord("dudekan");
+    EXPECT_EQ(partsOf(twentieth), "du·dek·a·n");
+    EXPECT_EQ(twentieth.meaning, "vigésimo");
+    EXPECT_EQ(twentieth.meaningSource, MeaningSource::Glossary);
+}
+
+TEST(WordAnalysis, ABareStemOrAffixOnlyWhereNothingElseExplainsTheWord)
+{
+    const WordExplainer explainer(
+        dictionaryRows({{"domo", "casa"}, {"prezidi", "presidir"}, {"libro", "livro"}, {"do", "portanto"}}),
+        {}, {});
+    // "on" is a suffix, but a word with its ending is no bare stem.
+    EXPECT_EQ(partsOf(explainer.explainWord("domon")), "dom·o·n");
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord("prezidant")),
+        "prezidant: radical, sem terminação\n"
+        "Significado: sem registro próprio; veja as partes\n"
+        "prezid·ant: prezid- presidir · -ant particípio presente ativo");
+    // Two roots without ending are too loose a guess.
+    EXPECT_FALSE(explainer.explainWord("domlibr").explained());
+    EXPECT_FALSE(explainer.explainWord("domlibrant").explained());
+    // A word of the lists is itself, not a letter's name.
+    EXPECT_EQ(explainer.explainWord("do").meaning, "portanto");
+    EXPECT_EQ(explainer.explainWord("bo").formSays, "prefixo");
+    EXPECT_EQ(explainer.explainWord("ko").formSays, "nome de letra");
+    // One vowel is no ending to explain; "ojn" is two.
+    EXPECT_FALSE(explainer.explainWord("a").explained());
+    EXPECT_EQ(partsOf(explainer.explainWord("ojn")), "o·j·n");
+    EXPECT_FALSE(explainer.explainWord("ijn").explained());
+}
+
 TEST(WordAnalysis, GivesTheSameExplanationEveryTime)
 {
     const WordExplainer &explainer = WordExplainer::builtIn();
