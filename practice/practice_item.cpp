@@ -198,9 +198,12 @@ QList<PracticeItem> wordItems(const dictionary::WordList &words)
         item.question = row;
         item.heading = QStringLiteral("Dicionário");
         item.cue = headword;
-        item.answerLine = meaning;
+        // The word list writes a pronominal verb's hyphen as "~"
+        // ("alegrar~se"): the learner types and reads "alegrar-se". The id
+        // stays that of the row as written, so stored progress keeps it.
+        item.answerLine = QString(meaning).replace(QLatin1Char('~'), QLatin1Char('-'));
         item.answerIsEsperanto = false;
-        item.id = practiceItemId(item.kind, 0, 0, 0, item.cue, item.answerLine);
+        item.id = practiceItemId(item.kind, 0, 0, 0, item.cue, meaning);
         if (!ids.contains(item.id)) {
             ids.insert(item.id);
             items.append(item);

@@ -176,6 +176,13 @@ TEST(PracticeItems, WordsOfTheDictionaryButNoAffixesOrTags)
     EXPECT_FALSE(has(QStringLiteral("n"))); // "[term.]acusativo"
     EXPECT_FALSE(has(QStringLiteral("~aĉ")));
     EXPECT_FALSE(has(QStringLiteral("bo~")));
-    EXPECT_EQ(
-        courseItemWithCue(QStringLiteral("afero")).answerLine, QStringLiteral("coisa, assunto, negócio"));
+    EXPECT_EQ(courseItemWithCue(QStringLiteral("afero")).answerLine,
+        QStringLiteral("coisa, assunto, negócio")); // The list's "~" of a pronominal verb is the hyphen the
+                                                    // learner types;
+    // the id is still that of the row as written.
+    const PracticeItem rejoice = courseItemWithCue(QStringLiteral("ĝoji"));
+    EXPECT_EQ(rejoice.answerLine, QStringLiteral("alegrar-se, ter alegria"));
+    EXPECT_EQ(rejoice.id,
+        practiceItemId(
+            ItemKind::Word, 0, 0, 0, QStringLiteral("ĝoji"), QStringLiteral("alegrar~se, ter alegria")));
 }
