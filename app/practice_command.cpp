@@ -34,7 +34,8 @@ int exportTo(const QString &path, practice::PracticePlugin::Export what, std::os
     if (const practice::PracticePlugin *practice = loadPractice(&problem))
         problem = practice->exportTo(what, practice::progressStorePath(), path);
     else
-        problem = QStringLiteral("nada foi gravado em \"%1\": a prática não está disponível: %2").arg(path, problem);
+        problem = QStringLiteral("nada foi gravado em \"%1\": a prática não está disponível: %2")
+                      .arg(path, problem);
     if (problem.isEmpty())
         return kExitDone;
     err << (QStringLiteral("tarbo: ") + problem + u'\n').toStdString();
@@ -52,8 +53,9 @@ std::optional<int> exportProgress(const QCommandLineParser &parsed, std::ostream
     const QString path = parsed.value(progress ? kExportProgress : kExportOverrides);
     if (path.isEmpty())
         return usageError(err, QStringLiteral("falta o nome do arquivo a gravar"));
-    return exportTo(
-        path, progress ? practice::PracticePlugin::Export::Progress : practice::PracticePlugin::Export::Overrides, err);
+    return exportTo(path,
+        progress ? practice::PracticePlugin::Export::Progress : practice::PracticePlugin::Export::Overrides,
+        err);
 }
 
 } // namespace

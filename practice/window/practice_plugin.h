@@ -36,8 +36,8 @@ public:
     // A practice window owned by `owner` (the main window, which closes it
     // with itself), keeping the learner's progress in the store at
     // `storePath`.
-    virtual PracticeWindowInterface *makeWindow(QWidget *owner, const QString &storePath, Hearing hear) const
-        = 0;
+    virtual PracticeWindowInterface *makeWindow(
+        QWidget *owner, const QString &storePath, Hearing hear) const = 0;
 
     enum class Export {
         Progress, // every review, as CSV
