@@ -202,10 +202,11 @@ TEST_F(InstalledProgram, FindsItsPracticePluginBesideItselfOnly)
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), exitCode) << err;
         EXPECT_EQ(fs::exists(output), exitCode == 0) << err;
-        if (exitCode != 0)
+        if (exitCode != 0) {
             EXPECT_NE(err.find("a prática não está disponível: libtarbo_practice.so não foi encontrada"),
                 std::string::npos)
                 << err;
+        }
     }
 }
 
