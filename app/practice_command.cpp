@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/practice_command.h"
 
-#include "practice/progress_store.h"
+#include "app/practice_loading.h"
+#include "practice/window/practice_plugin.h"
 #include "practice/window/practice_store_path.h"
 
 #include <QCommandLineParser>
@@ -27,25 +28,17 @@ std::optional<int> notePractice(const QCommandLineParser &parsed, std::ostream &
     return std::nullopt;
 }
 
-using Export = bool (practice::ProgressStore::*)(const QString &path, QString *error) const;
-
-int exportTo(const QString &path, Export write, std::ostream &err)
+int exportTo(const QString &path, practice::PracticePlugin::Export what, std::ostream &err)
 {
-    practice::ProgressStore store = practice::ProgressStore::open(practice::progressStorePath());
-    // A store that could not be read holds nothing: an empty file would pass
-    // for a backup of the learner's progress.
-    if (!store.isSaving()) {
-        err << (QStringLiteral("tarbo: nada foi gravado em \"") + path + QStringLiteral("\": ")
-            + store.problem() + u'\n')
-                   .toStdString();
-        return kExitFailed;
-    }
-    QString error;
-    if ((store.*write)(path, &error))
+    QString problem;
+    if (const practice::PracticePlugin *practice = loadPractice(&problem))
+        problem = practice->exportTo(what, practice::progressStorePath(), path);
+    else
+        problem = QStringLiteral("nada foi gravado em \"%1\": a prática não está disponível: %2")
+                      .arg(path, problem);
+    if (problem.isEmpty())
         return kExitDone;
-    err << (QStringLiteral("tarbo: não foi possível gravar \"") + path + QStringLiteral("\": ") + error
-        + u'\n')
-               .toStdString();
+    err << (QStringLiteral("tarbo: ") + problem + u'\n').toStdString();
     return kExitFailed;
 }
 
@@ -61,7 +54,7 @@ std::optional<int> exportProgress(const QCommandLineParser &parsed, std::ostream
     if (path.isEmpty())
         return usageError(err, QStringLiteral("falta o nome do arquivo a gravar"));
     return exportTo(path,
-        progress ? &practice::ProgressStore::exportProgressCsv : &practice::ProgressStore::exportOverrides,
+        progress ? practice::PracticePlugin::Export::Progress : practice::PracticePlugin::Export::Overrides,
         err);
 }
 

@@ -2,14 +2,16 @@
 #include "app/practice_wiring.h"
 
 #include "app/UKurso.h"
+#include "app/practice_loading.h"
 #include "app/pronunciation.h"
 #include "exercises/UEkzerco.h"
 #include "lessons/ULeciono.h"
+#include "practice/window/practice_plugin.h"
 #include "practice/window/practice_store_path.h"
-#include "practice/window/practice_window.h"
 #include "toolkit/end_request.h"
 #include "toolkit/eo_display.h"
 #include "toolkit/guard.h"
+#include "toolkit/message_box.h"
 
 #include <QPointer>
 
@@ -17,32 +19,51 @@ namespace tarbo {
 
 namespace {
 
-QPointer<practice::PracticeWindow> window;
+// The window lives while its widget does: the main window destroys it.
+practice::PracticeWindowInterface *window = nullptr;
+QPointer<QWidget> windowWidget;
 QPointer<Pronunciation> practiceVoice;
+
+void hearInPractice(const QString &esperanto)
+{
+    if (practiceVoice)
+        practiceVoice->hear(toolkit::encodeCourseText(esperanto, true), speech::Pace::Normal);
+}
 
 } // namespace
 
-practice::PracticeWindow *practiceWindow()
+practice::PracticeWindowInterface *practiceWindow()
 {
-    if (window || !frmKurso)
+    if (windowWidget)
         return window;
-    window = new practice::PracticeWindow(practice::progressStorePath(), frmKurso);
-    QObject::connect(window, &practice::PracticeWindow::hearingAsked, window, [](const QString &esperanto) {
-        if (practiceVoice)
-            practiceVoice->hear(toolkit::encodeCourseText(esperanto, true), speech::Pace::Normal);
-    });
+    window = nullptr;
+    if (!frmKurso)
+        return nullptr;
+    QString why;
+    const practice::PracticePlugin *practice = loadPractice(&why);
+    if (!practice) {
+        toolkit::showMessage(practiceUnavailable(why));
+        return nullptr;
+    }
+    window = practice->makeWindow(frmKurso, practice::progressStorePath(), hearInPractice);
+    windowWidget = window->widget();
     return window;
+}
+
+QString practiceUnavailable(const QString &why)
+{
+    return QStringLiteral("A prática não está disponível: %1. O curso continua sem ela.").arg(why);
 }
 
 void wirePractice(Pronunciation *voice)
 {
     practiceVoice = voice;
     QObject::connect(frmEkzerco, &TfrmEkzerco::sequencePracticeAsked, frmKurso, [](int lesson, int sequence) {
-        if (practice::PracticeWindow *practice = practiceWindow())
+        if (practice::PracticeWindowInterface *practice = practiceWindow())
             practice->practiseSequence(lesson, sequence);
     });
     QObject::connect(frmLeciono, &TfrmLeciono::lessonPracticeAsked, frmKurso, [](int lesson) {
-        practice::PracticeWindow *practice = practiceWindow();
+        practice::PracticeWindowInterface *practice = practiceWindow();
         if (!practice)
             return;
         if (lesson > 0)
@@ -59,7 +80,7 @@ void openPracticeWhenStarted()
         toolkit::EndRequest::takeUpPending();
         if (toolkit::EndRequest::isTaken())
             return;
-        if (practice::PracticeWindow *practice = practiceWindow())
+        if (practice::PracticeWindowInterface *practice = practiceWindow())
             practice->practiseTodaysReviews();
     }),
         Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 
 #include "practice/practice_item.h"
 #include "practice/window/answer_view.h"
+#include "practice/window/practice_plugin.h"
 
 namespace Ui {
 class frmPratica;
@@ -23,7 +24,7 @@ class PracticeRound;
 class ProgressStore;
 class Scheduler;
 
-class PracticeWindow : public QWidget {
+class PracticeWindow : public QWidget, public PracticeWindowInterface {
     Q_OBJECT
 
 public:
@@ -36,9 +37,11 @@ public:
 
     // Each starts a new round, shows the window and puts the focus on the
     // answer field.
-    void practiseSequence(int lesson, int sequence);
-    void practiseLesson(int lesson);
-    void practiseTodaysReviews();
+    void practiseSequence(int lesson, int sequence) override;
+    void practiseLesson(int lesson) override;
+    void practiseTodaysReviews() override;
+
+    QWidget *widget() override { return this; }
 
     // Shows the progress view (the table and the chart).
     void showProgress();

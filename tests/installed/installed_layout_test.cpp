@@ -177,4 +177,37 @@ TEST_F(InstalledProgram, AnswersTheCommandLineWithoutAnyWindow)
     }
 }
 
+// Practice is a plugin in the program's own folder under the library
+// folder, found from the program's place: the export needs it, and a
+// program copied alone says it is missing.
+TEST_F(InstalledProgram, FindsItsPracticePluginBesideItselfOnly)
+{
+    QProcessEnvironment environment = this->environment(noData);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const fs::path output = folder.path() / "progresso.csv";
+    struct Case {
+        fs::path program;
+        int exitCode;
+    };
+    for (const auto &[program, exitCode] :
+        {Case{installedPrefix() / "bin/tarbo", 0}, Case{programAlone(), 1}}) {
+        SCOPED_TRACE(program.string());
+        fs::remove(output);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(text(program), {QStringLiteral("--export-progress"), text(output)});
+        ASSERT_TRUE(process.waitForFinished(30'000));
+        const std::string err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), exitCode) << err;
+        EXPECT_EQ(fs::exists(output), exitCode == 0) << err;
+        if (exitCode != 0) {
+            EXPECT_NE(err.find("a prática não está disponível: libtarbo_practice.so não foi encontrada"),
+                std::string::npos)
+                << err;
+        }
+    }
+}
+
 } // namespace

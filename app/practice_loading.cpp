@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/practice_loading.h"
+
+#include "practice/window/practice_plugin.h"
+#include "toolkit/plugin_library.h"
+
+namespace tarbo {
+
+namespace {
+
+// Set before main() by a program that links practice in.
+constinit const practice::PracticePlugin *linkedIn = nullptr;
+
+} // namespace
+
+const practice::PracticePlugin *loadPractice(QString *why)
+{
+    if (linkedIn)
+        return linkedIn;
+    QString failure;
+    auto *entry = toolkit::pluginFunction<practice::PracticePluginEntry>(
+        QLatin1String(practice::kPracticePluginName), practice::kPracticePluginEntry, &failure);
+    const practice::PracticePlugin *plugin = entry ? entry() : nullptr;
+    if (!plugin && why)
+        *why = failure.isEmpty() ? QStringLiteral("a biblioteca não a oferece") : failure;
+    return plugin;
+}
+
+void usePracticeLinkedIn(const practice::PracticePlugin *linked)
+{
+    linkedIn = linked;
+}
+
+} // namespace tarbo
