@@ -109,7 +109,7 @@ void createWindows()
 
     // What the learner asks to hear is said by one voice, which ends with
     // the main window.
-    auto *voice = new Pronunciation(makeSoundOutput(), frmKurso);
+    auto *voice = new Pronunciation(frmKurso);
     voice->setObjectName(QStringLiteral("Pronunciation"));
     QObject::connect(frmLeciono, &TfrmLeciono::hearingAsked, voice, &Pronunciation::hear);
     QObject::connect(frmEkzerco, &TfrmEkzerco::hearingAsked, voice, &Pronunciation::hear);

@@ -2,8 +2,8 @@
 #include "app/say_command.h"
 
 #include "app/output_file.h"
+#include "app/sound_source.h"
 #include "speech/speakable_text.h"
-#include "speech/voice.h"
 #include "speech/wav_file.h"
 
 #include <QCommandLineParser>
@@ -46,11 +46,11 @@ bool mayPassTheLimit(const QString &text, std::uint64_t largestSound)
 
 // Says `utf8` without keeping the sound: true when it stays within
 // `largestSound` bytes. Stops as soon as it would not.
-bool fits(const std::string &utf8, speech::Pace pace, std::uint64_t largestSound)
+bool fits(const speech::Sound &sound, const std::string &utf8, speech::Pace pace, std::uint64_t largestSound)
 {
     std::uint64_t bytes = 0;
     const speech::Synthesis result
-        = speech::synthesize(utf8, pace, [&bytes, largestSound](std::span<const std::int16_t> samples) {
+        = sound.synthesize(utf8, pace, [&bytes, largestSound](std::span<const std::int16_t> samples) {
               bytes += samples.size_bytes();
               return bytes <= largestSound;
           });
@@ -62,25 +62,25 @@ bool fits(const std::string &utf8, speech::Pace pace, std::uint64_t largestSound
 // Writes the WAV of `utf8` as the voice makes it, a piece at a time; the
 // header's sizes are put in at the end where the output can be written
 // over, else they say "as long as the stream".
-void writeSound(OutputFile &output, const std::string &utf8, speech::Pace pace, std::uint64_t largestSound)
+void writeSound(const speech::Sound &sound, OutputFile &output, const std::string &utf8, speech::Pace pace,
+    std::uint64_t largestSound)
 {
-    const int rate = speech::voiceSampleRate();
+    const int rate = sound.voiceSampleRate();
     output.write(speech::wavHeader(rate, output.canRewrite() ? 0 : speech::kUnknownWavData));
     std::uint64_t dataBytes = 0;
     std::string pending;
     pending.reserve(kWriteBytes + 4096);
-    const speech::Synthesis result
-        = speech::synthesize(utf8, pace, [&](std::span<const std::int16_t> samples) {
-              dataBytes += samples.size_bytes();
-              if (dataBytes > largestSound)
-                  throw TooLong();
-              speech::appendWavSamples(pending, samples);
-              if (pending.size() >= kWriteBytes) {
-                  output.write(pending);
-                  pending.clear();
-              }
-              return true;
-          });
+    const speech::Synthesis result = sound.synthesize(utf8, pace, [&](std::span<const std::int16_t> samples) {
+        dataBytes += samples.size_bytes();
+        if (dataBytes > largestSound)
+            throw TooLong();
+        speech::appendWavSamples(pending, samples);
+        if (pending.size() >= kWriteBytes) {
+            output.write(pending);
+            pending.clear();
+        }
+        return true;
+    });
     if (result == speech::Synthesis::NoVoice)
         throw VoiceMissing();
     output.write(pending);
@@ -109,16 +109,23 @@ std::optional<int> say(
     const std::string utf8 = text.toStdString();
     const speech::Pace pace = parsed.isSet(kSlow) ? speech::Pace::Slow : speech::Pace::Normal;
     const std::string path = parsed.value(kWav).toStdString();
+    QString why;
+    const speech::Sound *sound = loadSound(&why);
+    if (!sound) {
+        err << "tarbo: o som do Tarbo não pôde ser carregado (" << why.toStdString()
+            << "); nada foi gravado.\n";
+        return kExitFailed;
+    }
     try {
-        if (!speech::voiceAvailable())
+        if (!sound->voiceAvailable())
             throw VoiceMissing();
         OutputFile output(path, standardOutput);
         // Known before anything is written: standard output cannot take
         // back what it was given.
-        if (mayPassTheLimit(text, largestSound) && !fits(utf8, pace, largestSound))
+        if (mayPassTheLimit(text, largestSound) && !fits(*sound, utf8, pace, largestSound))
             output.fail(kTooLong);
         try {
-            writeSound(output, utf8, pace, largestSound);
+            writeSound(*sound, output, utf8, pace, largestSound);
         } catch (const TooLong &) {
             // The voice varies by a few samples from one saying to the next.
             output.fail(kTooLong);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where spoken sound goes: the default sound device through Qt Multimedia,
-// or in tests a stand-in.
+// Spoken sound on the default sound device, through Qt Multimedia.
+#include "speech/sound_output_base.h"
+
 #include <QAudio>
 #include <QByteArray>
 #include <QObject>
@@ -13,26 +14,6 @@ class QBuffer;
 class QIODevice;
 
 namespace speech {
-
-class SoundOutput : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    // Starts playing `pcm` (16-bit mono samples at `sampleRate`, in the
-    // machine's byte order) and returns at once. False when no sound device
-    // takes it. An output may also report failed() from inside start().
-    virtual bool start(const QByteArray &pcm, int sampleRate) = 0;
-    // Stops what is playing; nothing when nothing is.
-    virtual void stop() = 0;
-
-signals:
-    // The sound was played to its end.
-    void finished();
-    // The device failed while playing (it went away, for one).
-    void failed();
-};
 
 // What pulls the sound from memory and plays it: QAudioSink on the default
 // device in the program. Like QAudioSink it may report a state change, an

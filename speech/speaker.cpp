@@ -10,7 +10,7 @@
 namespace speech {
 
 Speaker::Speaker(std::unique_ptr<SoundOutput> output, QObject *parent)
-    : QObject(parent)
+    : Speaking(parent)
     , output_(std::move(output))
 {
     connect(output_.get(), &SoundOutput::finished, this, [this] {

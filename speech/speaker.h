@@ -2,7 +2,8 @@
 #pragma once
 // Says text aloud: the voice makes the sound on a worker thread, a sound
 // output plays it; the caller's event loop never waits for either.
-#include "speech/sound_output.h"
+#include "speech/sound_output_base.h"
+#include "speech/speaking.h"
 #include "speech/voice.h"
 
 #include <QFuture>
@@ -17,35 +18,18 @@
 
 namespace speech {
 
-class Speaker : public QObject {
+class Speaker : public Speaking {
     Q_OBJECT
 
 public:
-    enum class Problem {
-        NoVoice, // the Esperanto voice or its data is missing
-        NoSoundDevice, // no sound device takes the sound
-    };
-    Q_ENUM(Problem)
-
     explicit Speaker(std::unique_ptr<SoundOutput> output, QObject *parent = nullptr);
     // Stops what is playing and waits for a voice still at work (it stops at
     // its next piece of sound).
     ~Speaker() override;
 
-    // Says `speakable` (prepared by speakableText) at `pace`. A new request
-    // stops the one before; empty text only stops it.
-    void say(const QString &speakable, Pace pace);
-    void stop();
-
-    // Making or playing sound.
-    bool busy() const { return current_ != 0; }
-
-signals:
-    void playing();
-    void finished();
-    // A problem is reported once for the life of the speaker; requests go on
-    // being tried, quietly.
-    void problem(Problem what);
+    void say(const QString &speakable, Pace pace) override;
+    void stop() override;
+    bool busy() const override { return current_ != 0; }
 
 private:
     void synthesised(unsigned request, const std::optional<Pcm> &pcm);

@@ -38,33 +38,35 @@ QStringList pluginFolders()
 void *pluginEntry(const QString &name, const char *entryName, QString *why)
 {
     // Loaded libraries stay for the run: their code may still be running
-    // (a voice on its thread) when the last user lets go.
+    // (a voice on its thread) when the last user lets go. They are known by
+    // their path, so a test that names another folder finds what lies there.
     static QMutex mutex;
     static QMap<QString, QLibrary *> loaded;
     const QMutexLocker lock(&mutex);
 
-    QLibrary *library = loaded.value(name);
+    QLibrary *library = nullptr;
+    QString failures;
+    for (const QString &folder : pluginFolders()) {
+        const QString path = folder + QStringLiteral("/lib") + name + QStringLiteral(".so");
+        library = loaded.value(path);
+        if (library)
+            break;
+        if (!QFileInfo(path).isFile())
+            continue;
+        auto candidate = new QLibrary(path);
+        if (candidate->load()) {
+            library = candidate;
+            loaded.insert(path, library);
+            break;
+        }
+        failures += candidate->errorString() + QLatin1Char('\n');
+        delete candidate;
+    }
     if (!library) {
-        QString failures;
-        for (const QString &folder : pluginFolders()) {
-            const QString path = folder + QStringLiteral("/lib") + name + QStringLiteral(".so");
-            if (!QFileInfo(path).isFile())
-                continue;
-            auto candidate = new QLibrary(path);
-            if (candidate->load()) {
-                library = candidate;
-                break;
-            }
-            failures += candidate->errorString() + QLatin1Char('\n');
-            delete candidate;
-        }
-        if (!library) {
-            if (why)
-                *why = failures.isEmpty() ? QStringLiteral("lib%1.so não foi encontrada").arg(name)
-                                          : failures.trimmed();
-            return nullptr;
-        }
-        loaded.insert(name, library);
+        if (why)
+            *why = failures.isEmpty() ? QStringLiteral("lib%1.so não foi encontrada").arg(name)
+                                      : failures.trimmed();
+        return nullptr;
     }
     void *entry = reinterpret_cast<void *>(library->resolve(entryName));
     if (!entry && why)

@@ -55,7 +55,7 @@ WORD_LIST_DATA = {
 }
 
 # Speech's playback; the rest of speech/ is its synthesis.
-SPEECH_PLAYBACK = re.compile(r"^speech/(sound_output|speaker)\.(h|cpp)$")
+SPEECH_PLAYBACK = re.compile(r"^speech/(sound_output|speaker|built_in_sound|sound_plugin)\.(h|cpp)$")
 
 # Qt modules whose headers make a unit a GUI unit.
 GUI_MODULES = {

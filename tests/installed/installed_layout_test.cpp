@@ -211,3 +211,19 @@ TEST_F(InstalledProgram, FindsItsPracticePluginBesideItselfOnly)
 }
 
 } // namespace
+
+// The sound comes from the plugin in the program's own library folder,
+// found from the program's place.
+TEST_F(InstalledProgram, SaysAWordThroughItsInstalledSoundPlugin)
+{
+    const fs::path wav = folder.path() / "saluton.wav";
+    QProcess process;
+    process.setProcessEnvironment(environment(noData));
+    process.start(text(installedPrefix() / "bin/tarbo"),
+        {QStringLiteral("--say"), QStringLiteral("saluton"), QStringLiteral("--wav"), text(wav)});
+    ASSERT_TRUE(process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(fs::is_regular_file(wav));
+    EXPECT_GT(fs::file_size(wav), 10'000u); // about half a second of sound
+}
