@@ -4,8 +4,10 @@
 // links Qt Widgets alone: the processor time (user and system) of a whole
 // process from its start until its event loop first turns after the main
 // window is shown, and its peak resident memory. A third program, the bare
-// one also linked against the program's sound libraries (Qt Multimedia,
-// libespeak-ng) without using them, shows what their loading alone costs.
+// one also linked against the sound libraries (Qt Multimedia, libespeak-ng)
+// without using them, shows what their loading would cost at every start:
+// the program leaves them to its sound plugin, loaded on the first request
+// to hear something.
 //
 // Each start is a process of its own, in the folder of the delivered course
 // files, and the three take turns, so that a busy moment of the machine
@@ -212,8 +214,9 @@ void startUpSideBySide(benchmark::State &state)
         "wanted)\n",
         timeRatio, memoryRatio);
     std::printf(
-        "Loading the sound libraries alone: processor time %.2f, peak memory %.2f of the bare window's; "
-        "%.1f ms of the program's %.1f ms beyond the bare window",
+        "Linking the sound libraries (the program loads them only when first asked to speak) would cost: "
+        "processor time %.2f, peak memory %.2f of the bare window's; %.1f ms beside the program's %.1f ms "
+        "beyond the bare window",
         median(soundLibraries.processorMs) / median(bare.processorMs),
         median(soundLibraries.peakMiB) / median(bare.peakMiB), soundLibrariesMs, extraMs);
     if (extraMs > 0)
