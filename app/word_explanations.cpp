@@ -12,49 +12,64 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 
 namespace tarbo {
 
 namespace {
 
-toolkit::TextActionHandler explainingIn(text_aids::WordCard *card, QWidget *control)
+QPointer<Pronunciation> cardVoice;
+
+// The card is made the first time a word is explained: a learner who never
+// asks does not pay for it at start.
+text_aids::WordCard *card()
 {
-    return [card, control](const course::CourseText &text) {
-        card->showFor(text, esperanto::WordExplainer::builtIn().explainText(text), QString(), control);
+    static QPointer<text_aids::WordCard> card;
+    if (!card && frmKurso) {
+        card = new text_aids::WordCard(frmKurso);
+        if (cardVoice)
+            QObject::connect(card, &text_aids::WordCard::hearingAsked, cardVoice, &Pronunciation::hear);
+    }
+    return card;
+}
+
+toolkit::TextActionHandler explainingIn(QWidget *control)
+{
+    return [control](const course::CourseText &text) {
+        if (text_aids::WordCard *shown = card())
+            shown->showFor(text, esperanto::WordExplainer::builtIn().explainText(text), QString(), control);
     };
 }
 
 // A word the dictionary has no row for: the card says why, beside the
 // dictionary that shows it as found with no meaning.
-void explainMissingHeadword(text_aids::WordCard *card, const course::CourseText &word)
+void explainMissingHeadword(const course::CourseText &word)
 {
     const esperanto::Explanation explanation = esperanto::WordExplainer::builtIn().explainWord(word);
     if (explanation.inDictionary)
         return;
-    card->showFor(word, {explanation}, QString::fromStdString(esperanto::notInDictionaryText(explanation)),
-        QApplication::focusWidget());
+    if (text_aids::WordCard *shown = card()) {
+        shown->showFor(word, {explanation},
+            QString::fromStdString(esperanto::notInDictionaryText(explanation)), QApplication::focusWidget());
+    }
 }
 
 } // namespace
 
 void offerWordExplanations(Pronunciation *voice)
 {
-    auto *card = new text_aids::WordCard(frmKurso);
-    QObject::connect(card, &text_aids::WordCard::hearingAsked, voice, &Pronunciation::hear);
-
+    cardVoice = voice;
     for (QWidget *window : {static_cast<QWidget *>(frmLeciono), static_cast<QWidget *>(frmEkzerco)}) {
         for (QAction *lookUp : window->findChildren<QAction *>(QStringLiteral("ProcurarNoDicionario"))) {
             if (auto *control = qobject_cast<QWidget *>(lookUp->parent()))
-                text_aids::offerWordExplanation(control, explainingIn(card, control));
+                text_aids::offerWordExplanation(control, explainingIn(control));
         }
     }
     if (auto *words = frmVortaro->findChild<QWidget *>(QStringLiteral("CB2")))
-        text_aids::offerWordExplanation(words, explainingIn(card, words));
+        text_aids::offerWordExplanation(words, explainingIn(words));
 
-    QObject::connect(frmLeciono, &TfrmLeciono::wordLookedUp, card,
-        [card](const course::CourseText &word) { explainMissingHeadword(card, word); });
-    QObject::connect(frmEkzerco, &TfrmEkzerco::wordLookedUp, card,
-        [card](const course::CourseText &word) { explainMissingHeadword(card, word); });
+    QObject::connect(frmLeciono, &TfrmLeciono::wordLookedUp, frmKurso, explainMissingHeadword);
+    QObject::connect(frmEkzerco, &TfrmEkzerco::wordLookedUp, frmKurso, explainMissingHeadword);
 }
 
 } // namespace tarbo

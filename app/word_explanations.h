@@ -2,8 +2,8 @@
 #pragma once
 // "Explicar palavra" in the program: offered wherever a text offers
 // "Procurar no dicionário", and in the dictionary's word field. The card
-// belongs to the main window; a look-up that finds no headword shows the
-// card too, saying why.
+// belongs to the main window and is made when first needed; a look-up that
+// finds no headword shows the card too, saying why.
 namespace tarbo {
 
 class Pronunciation;

@@ -21,7 +21,7 @@ constexpr std::array kWordEndings{
 
 constexpr std::array kPrefixes{
     Affix{"bo", "parentesco por casamento"},
-    Affix{"dis", "dispersão"},
+    Affix{"dis", "separação, dispersão"},
     Affix{"ek", "início, ação súbita"},
     Affix{"eks", "ex-, antigo"},
     Affix{"fi", "desprezo"},
@@ -54,11 +54,11 @@ constexpr std::array kSuffixes{
     Affix{"il", "instrumento"},
     Affix{"in", "feminino"},
     Affix{"ind", "digno de"},
-    Affix{"ing", "suporte"},
+    Affix{"ing", "suporte, encaixe"},
     Affix{"ism", "doutrina"},
     Affix{"ist", "profissional, adepto"},
     Affix{"nj", "carinho (feminino)"},
-    Affix{"obl", "multiplicação"},
+    Affix{"obl", "multiplicativo (duplo, triplo)"},
     Affix{"on", "fração"},
     Affix{"op", "grupo de tantos"},
     Affix{"uj", "recipiente, país, árvore"},
@@ -104,7 +104,7 @@ constexpr std::array kPronouns{
     Pronoun{"ni", "nós"},
     Pronoun{"ili", "eles, elas"},
     Pronoun{"oni", "a gente, as pessoas"},
-    Pronoun{"si", "si (reflexivo)"},
+    Pronoun{"si", "se, si (reflexivo)"},
     Pronoun{"ci", "tu"},
 };
 
@@ -158,7 +158,8 @@ constexpr std::array kDiphthongs{
     Affix{"eŭ", "ditongo, como \"eu\" em \"meu\""},
 };
 
-constexpr std::array<std::string_view, 6> kVowelFinalInvariables{"tre", "tro", "pri", "tra", "pli", "hura"};
+constexpr std::array<std::string_view, 7> kVowelFinalInvariables{
+    "tre", "tro", "pri", "pro", "tra", "pli", "hura"};
 
 constexpr std::array<std::string_view, 36> kCompoundHeads{"al", "antaŭ", "apud", "ĉe", "ĉirkaŭ", "de", "dum",
     "el", "en", "ekster", "for", "ĝis", "inter", "kontraŭ", "krom", "kun", "laŭ", "mem", "ne", "per", "post",

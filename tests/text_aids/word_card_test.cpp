@@ -126,6 +126,8 @@ protected:
 
 TEST_F(WordCardInProgram, ExplainsAWordOfALessonBesideItAndClosesWithEscKeepingThePage)
 {
+    // Nothing of the card exists before a learner asks for it.
+    EXPECT_EQ(card(), nullptr);
     openLessonPage(3, 1);
     const QString page = lessonText()->toPlainText();
     const QPoint point = pointAtWord(lessonText(), QStringLiteral("legis"));
