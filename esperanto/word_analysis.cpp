@@ -7,6 +7,7 @@
 #include "esperanto/affixes.h"
 #include "esperanto/dictionary_form.h"
 #include "esperanto/embedded_glossary.h"
+#include "esperanto/written_parts.h"
 
 #include <algorithm>
 #include <functional>
@@ -104,15 +105,23 @@ struct Analysis {
     }
 };
 
+bool opensWithPrefix(const Analysis &analysis)
+{
+    return !analysis.morphemes.empty() && analysis.morphemes.front().kind == PartKind::Prefix;
+}
+
 // The better of two analyses: fewer parts; then fewer roots (an affix is
-// surer than a second root); then, part by part from the start, the
-// longer part.
+// surer than a second root); then a prefix before a known root over a
+// root and a suffix ("re·vid·i", not "rev·id·i": a prefix is read first);
+// then, part by part from the start, the longer part.
 bool better(const Analysis &a, const Analysis &b)
 {
     if (a.partCount() != b.partCount())
         return a.partCount() < b.partCount();
     if (a.roots != b.roots)
         return a.roots < b.roots;
+    if (opensWithPrefix(a) != opensWithPrefix(b))
+        return opensWithPrefix(a);
     const std::size_t shared = std::min(a.morphemes.size(), b.morphemes.size());
     for (std::size_t i = 0; i < shared; ++i) {
         const std::size_t lengthA = a.morphemes[i].end - a.morphemes[i].begin;
@@ -145,6 +154,8 @@ struct WordExplainer::Lexicon {
     std::unordered_map<CourseText, std::vector<std::size_t>> exact; // folded word
     std::unordered_map<CourseText, std::vector<std::size_t>> stems; // of a word with an ending
     std::unordered_map<CourseText, std::vector<std::size_t>> invariables; // words without ending
+    // Stems whose parts are written out: where each part but the last ends.
+    std::unordered_map<CourseText, std::vector<std::size_t>> writtenCuts;
 
     std::vector<EncodedAffix> prefixes;
     std::vector<EncodedAffix> suffixes; // the participles among them
@@ -185,6 +196,53 @@ struct WordExplainer::Lexicon {
             vowelFinalInvariables.push_back(encoded(word));
         for (std::string_view word : esperanto::compoundHeads())
             compoundHeads.push_back(encoded(word));
+        for (std::string_view written : esperanto::writtenParts())
+            addWrittenParts(written);
+    }
+
+    void addWrittenParts(std::string_view written)
+    {
+        static constexpr std::string_view kDot = "·";
+        CourseText stem;
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = 0;;) {
+            const std::size_t dot = written.find(kDot, at);
+            stem += encoded(written.substr(at, dot == std::string_view::npos ? dot : dot - at));
+            if (dot == std::string_view::npos)
+                break;
+            cuts.push_back(stem.size());
+            at = dot + kDot.size();
+        }
+        writtenCuts[stem] = std::move(cuts);
+    }
+
+    // Whether the analysis cuts the stem where its written parts say.
+    bool cutAsWritten(std::string_view stem, const std::vector<Morpheme> &morphemes) const
+    {
+        const auto found = writtenCuts.find(CourseText(stem));
+        if (found == writtenCuts.end())
+            return true;
+        if (morphemes.size() != found->second.size() + 1)
+            return false;
+        for (std::size_t i = 0; i < found->second.size(); ++i) {
+            if (morphemes[i].end != found->second[i])
+                return false;
+        }
+        return true;
+    }
+
+    // Whether a piece of a word is a root the lists know. A name explains
+    // only itself ("Marko" is no root of "poŝtmarko"), so it is a root only
+    // when it is the whole stem.
+    bool knownRoot(const CourseText &piece, bool invariable, bool wholeStem) const
+    {
+        const auto &map = invariable ? invariables : stems;
+        const auto found = map.find(piece);
+        if (found == map.end())
+            return false;
+        return wholeStem
+            || std::any_of(found->second.begin(), found->second.end(),
+                [this](std::size_t index) { return entries[index].source != MeaningSource::Names; });
     }
 
     bool isPronoun(const CourseText &word) const
@@ -230,7 +288,11 @@ struct WordExplainer::Lexicon {
             return;
         const CourseText word = esperanto::foldCase(headword);
         const std::size_t index = entries.size();
-        entries.push_back({utf8(headword), trimmed(utf8(meaning)), source});
+        // The dictionary writes a pronominal verb as "alegrar~se"; a learner
+        // reads "alegrar-se".
+        std::string shown = trimmed(utf8(meaning));
+        std::replace(shown.begin(), shown.end(), '~', '-');
+        entries.push_back({utf8(headword), std::move(shown), source});
         exact[word].push_back(index);
         if (takesNoEnding(word))
             invariables[word].push_back(index);
@@ -255,21 +317,30 @@ struct WordExplainer::Lexicon {
 
     // The entry that gives a root its meaning: the one with the word's own
     // kind of ending if there is one ("labori" for "laboris"), else the
-    // first (the dictionary's before the glossary's).
-    const Entry *rootEntry(const CourseText &root, bool invariable, const CourseText &dictionaryEnding) const
+    // first (the dictionary's before the glossary's). A name gives a
+    // meaning only to a word that is all its stem.
+    const Entry *rootEntry(
+        const CourseText &root, bool invariable, const CourseText &dictionaryEnding, bool wholeStem) const
     {
         const auto &map = invariable ? invariables : stems;
         const auto found = map.find(root);
         if (found == map.end())
             return nullptr;
+        std::vector<std::size_t> lending;
+        for (std::size_t index : found->second) {
+            if (wholeStem || entries[index].source != MeaningSource::Names)
+                lending.push_back(index);
+        }
+        if (lending.empty())
+            return nullptr;
         if (!invariable && !dictionaryEnding.empty()) {
-            for (std::size_t index : found->second) {
+            for (std::size_t index : lending) {
                 const std::string &written = entries[index].written;
                 if (!written.empty() && written.back() == dictionaryEnding.back())
                     return &entries[index];
             }
         }
-        return &entries[found->second.front()];
+        return &entries[lending.front()];
     }
 };
 
@@ -594,21 +665,27 @@ private:
             const bool bareStem = roots == 1 && found_.back().kind == PartKind::Suffix;
             if (roots > 0 && (kind_ == Stem::BeforeEnding || bareStem))
                 report_(found_, roots);
+            else if (roots == 0 && kind_ == Stem::BeforeEnding && affixesOfAListedWord())
+                report_(found_, roots);
             return;
         }
         const std::string_view rest = stem_.substr(at);
-        if (roots == 0) {
+        // After a prefix, suffixes may follow without a root ("dis·ig·i");
+        // once one has, only suffixes do.
+        const bool affixesAlone = roots == 0 && !found_.empty() && found_.back().kind == PartKind::Suffix;
+        if (roots == 0 && !affixesAlone) {
             for (const EncodedAffix &prefix : lexicon_.prefixes) {
                 if (rest.size() > prefix.spelling.size() && rest.starts_with(prefix.spelling))
                     take({at, at + prefix.spelling.size(), PartKind::Prefix, &prefix, false}, roots);
             }
-        } else {
+        }
+        if (roots > 0 || !found_.empty()) {
             for (const EncodedAffix &suffix : lexicon_.suffixes) {
                 if (rest.starts_with(suffix.spelling))
                     take({at, at + suffix.spelling.size(), PartKind::Suffix, &suffix, false}, roots);
             }
         }
-        if (roots >= kMostRoots)
+        if (roots >= kMostRoots || affixesAlone)
             return;
         const bool afterRoot = !found_.empty() && found_.back().kind == PartKind::Root;
         if (roots == 1 && afterRoot && rest.size() > 1 && rest.starts_with(kJoiningVowel))
@@ -639,11 +716,21 @@ private:
             const CourseText piece(stem_.substr(at, end - at));
             if (takeApartGlossaryWords_ && at == 0 && end == stem_.size() && lexicon_.onlyInGlossary(piece))
                 continue;
-            if (lexicon_.stems.count(piece))
+            const bool wholeStem = at == 0 && end == stem_.size();
+            if (lexicon_.knownRoot(piece, false, wholeStem))
                 take({at, end, PartKind::Root, nullptr, false}, roots + 1);
-            else if (lexicon_.invariables.count(piece) && (roots == 0 || end == stem_.size()))
+            else if (lexicon_.knownRoot(piece, true, wholeStem) && (roots == 0 || end == stem_.size()))
                 take({at, end, PartKind::Root, nullptr, true}, roots + 1);
         }
+    }
+
+    // Affixes alone make a word ("dis·ig·i", "fi·ul·o") only where the
+    // lists have the word, which gives it its meaning: a prefix, then
+    // suffixes.
+    bool affixesOfAListedWord() const
+    {
+        return found_.size() >= 2 && found_.front().kind == PartKind::Prefix
+            && found_.back().kind == PartKind::Suffix && lexicon_.knownRoot(CourseText(stem_), false, false);
     }
 
     void take(const Morpheme &morpheme, int roots, bool joint = false)
@@ -675,6 +762,8 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
                         Stem kind = Stem::BeforeEnding) {
         const std::function<void(const std::vector<Morpheme> &, int)> report
             = [&](const std::vector<Morpheme> &morphemes, int roots) {
+                  if (!lexicon.cutAsWritten(stem, morphemes))
+                      return;
                   Analysis analysis{morphemes, ending, plural, object, roots};
                   if (!best || better(analysis, *best))
                       best = std::move(analysis);
@@ -732,8 +821,8 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
             part.meaning = std::string(kJoiningVowelSays);
         } else {
             const bool lastRoot = i + 1 == analysis.morphemes.size();
-            const Lexicon::Entry *entry
-                = lexicon.rootEntry(text, morpheme.invariable, lastRoot ? dictionaryEnding : CourseText());
+            const Lexicon::Entry *entry = lexicon.rootEntry(text, morpheme.invariable,
+                lastRoot ? dictionaryEnding : CourseText(), analysis.morphemes.size() == 1);
             if (entry) {
                 part.meaning = entry->meaning;
                 part.source = entry->source;
