@@ -10,6 +10,7 @@
 #include "esperanto/written_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -98,6 +99,9 @@ struct Analysis {
     bool plural = false;
     bool object = false;
     int roots = 0;
+    // The first root cut short before a pet-name suffix ("fra" of "frato"
+    // in "fraĉjo"): the entry of the whole root.
+    std::optional<std::size_t> shortenedOf;
 
     std::size_t partCount() const
     {
@@ -754,6 +758,70 @@ private:
     std::vector<Morpheme> found_;
 };
 
+// The pet-name suffixes cut the root short ("frato" → "fra·ĉj·o",
+// "patro" → "pa·ĉj·o"). The cut root is known by its meaning: the listed
+// word's meaning holds the first meaning of the whole root ("papai" holds
+// "pai"). Nothing else can tell "pa" of "patro" from "pa" of "pano".
+constexpr std::array<std::string_view, 2> kPetNameSuffixes{"ĉj", "nj"};
+constexpr std::size_t kShortestMeaningMatch = 3;
+
+std::string firstMeaning(const std::string &meaning)
+{
+    return trimmed(std::string_view(meaning).substr(0, meaning.find_first_of(",;(")));
+}
+
+std::optional<std::size_t> shortenedRoot(
+    const Lexicon &lexicon, std::string_view head, std::string_view petName, const std::string &meaning)
+{
+    std::optional<std::size_t> best;
+    std::size_t bestMatch = 0;
+    CourseText bestRoot;
+    for (const auto &[root, indices] : lexicon.stems) {
+        if (root.size() <= head.size() || !root.starts_with(head) || root == petName)
+            continue;
+        for (std::size_t index : indices) {
+            const Lexicon::Entry &entry = lexicon.entries[index];
+            const std::string first = firstMeaning(entry.meaning);
+            if (entry.source == MeaningSource::Names || first.size() < kShortestMeaningMatch
+                || meaning.find(first) == std::string::npos)
+                continue;
+            if (!best || first.size() > bestMatch || (first.size() == bestMatch && root < bestRoot)) {
+                best = index;
+                bestMatch = first.size();
+                bestRoot = root;
+            }
+        }
+    }
+    return best;
+}
+
+// "fraĉjo": a listed word of a cut root and a pet-name suffix.
+std::optional<Analysis> asPetName(
+    const Lexicon &lexicon, std::string_view stem, const EncodedEnding *ending, bool plural, bool object)
+{
+    if (!lexicon.knownRoot(CourseText(stem), false, false))
+        return std::nullopt;
+    for (std::string_view petName : kPetNameSuffixes) {
+        const CourseText suffixSpelling = encoded(petName);
+        if (stem.size() < suffixSpelling.size() + kShortestRoot || !stem.ends_with(suffixSpelling))
+            continue;
+        const auto suffix = std::find_if(lexicon.suffixes.begin(), lexicon.suffixes.end(),
+            [&](const EncodedAffix &affix) { return affix.spelling == suffixSpelling; });
+        const Lexicon::Entry *listed
+            = lexicon.rootEntry(CourseText(stem), false, ending->dictionaryEnding, false);
+        if (suffix == lexicon.suffixes.end() || !listed)
+            continue;
+        const std::size_t cut = stem.size() - suffixSpelling.size();
+        const auto root = shortenedRoot(lexicon, stem.substr(0, cut), stem, listed->meaning);
+        if (!root)
+            continue;
+        const Morpheme shortened{0, cut, PartKind::Root, nullptr, false};
+        const Morpheme petSuffix{cut, stem.size(), PartKind::Suffix, &*suffix, false};
+        return Analysis{{shortened, petSuffix}, ending, plural, object, 1, root};
+    }
+    return std::nullopt;
+}
+
 std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &word)
 {
     std::optional<Analysis> best;
@@ -764,7 +832,7 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
             = [&](const std::vector<Morpheme> &morphemes, int roots) {
                   if (!lexicon.cutAsWritten(stem, morphemes))
                       return;
-                  Analysis analysis{morphemes, ending, plural, object, roots};
+                  Analysis analysis{morphemes, ending, plural, object, roots, std::nullopt};
                   if (!best || better(analysis, *best))
                       best = std::move(analysis);
               };
@@ -787,8 +855,13 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
             for (const EncodedEnding &ending : lexicon.endings) {
                 if ((plural && !ending.takesPlural) || (object && !ending.takesObject))
                     continue;
-                if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling))
-                    consider(base.substr(0, base.size() - ending.spelling.size()), &ending, plural, object);
+                if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling)) {
+                    const std::string_view stem = base.substr(0, base.size() - ending.spelling.size());
+                    // The lesson's own parts of a pet name win over its whole root.
+                    if (auto petName = asPetName(lexicon, stem, &ending, plural, object))
+                        return petName;
+                    consider(stem, &ending, plural, object);
+                }
             }
             if (tail.empty())
                 consider(word, nullptr, false, false, Stem::WithoutEnding);
@@ -817,6 +890,10 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         WordPart part{utf8(text), morpheme.kind, {}, MeaningSource::Grammar};
         if (morpheme.affix) {
             part.meaning = morpheme.affix->meaning;
+        } else if (i == 0 && analysis.shortenedOf) {
+            const Lexicon::Entry &whole = lexicon.entries[*analysis.shortenedOf];
+            part.meaning = whole.meaning + " (de '" + whole.written + "', raiz encurtada)";
+            part.source = whole.source;
         } else if (morpheme.kind == PartKind::Joint) {
             part.meaning = std::string(kJoiningVowelSays);
         } else {

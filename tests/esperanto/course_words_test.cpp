@@ -162,6 +162,9 @@ const CourseWord kCourseWords[] = {
     {"disigis", "disigi", "verbo, passado", "dis·ig·is", G, nullptr},
     {"eksiĝi", "eksiĝi", "verbo, infinitivo", "eks·iĝ·i", G, nullptr},
     {"fiulo", "fiulo", "substantivo", "fi·ul·o", G, nullptr},
+    // A pet name: a cut root and -ĉj-, as lesson 9 teaches it.
+    {"fraĉjo", "fraĉjo", "substantivo", "fra·ĉj·o", G, nullptr},
+    {"paĉjo", "paĉjo", "substantivo", "pa·ĉj·o", D, "papai"},
     // The dictionary's "~se" reads "-se".
     {"ĝoji", "ĝoji", "verbo, infinitivo", "ĝoj·i", D, "alegrar-se, ter alegria"},
     // Names.

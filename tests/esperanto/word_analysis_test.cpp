@@ -99,6 +99,20 @@ TEST(WordAnalysis, ShowsTheAffixesOfAListedWordMadeOfAffixesAlone)
     EXPECT_FALSE(explainer.explainWord("disiĝis").explained());
 }
 
+TEST(WordAnalysis, APetNameShowsItsCutRootWhereItsMeaningNamesTheRoot)
+{
+    const auto rows = dictionaryRows({{"frato", "irmão"}, {"frapi", "bater"}});
+    const WordExplainer explainer(rows, glossaryRows({{"fraĉjo", "maninho, irmãozinho"}}), {});
+    const Explanation brother = explainer.explainWord(bytes("fraĉjon"));
+    ASSERT_EQ(partsOf(brother), "fra·ĉj·o·n");
+    EXPECT_EQ(brother.parts[0].meaning, "irmão (de 'frato', raiz encurtada)");
+    EXPECT_EQ(brother.parts[1].kind, esperanto::PartKind::Suffix);
+    EXPECT_EQ(brother.meaning, "maninho, irmãozinho");
+    // A meaning that names no root leaves the cut unknown: one root.
+    const WordExplainer unnamed(rows, glossaryRows({{"fraĉjo", "maninho"}}), {});
+    EXPECT_EQ(partsOf(unnamed.explainWord(bytes("fraĉjo"))), "fraĉj·o");
+}
+
 TEST(WordAnalysis, ANameExplainsOnlyItself)
 {
     const WordExplainer withoutMark(dictionaryRows({{"poŝto", "correio"}, {"peti", "pedir"}}), {},
