@@ -839,8 +839,10 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
         Segmenter(lexicon, stem, kind, takeApart, report).run();
     };
     // The glossary lists derived words the course uses ("malsanulejo") for
-    // their meaning; their parts are shown when known parts make them up.
-    // Only when none do is such a word its own root.
+    // their meaning; their parts are shown when known parts make them up,
+    // affixes alone among them ("dis·ig·i"). Only when none do is such a
+    // word its own root. What the search cannot tell, the data say: a stem
+    // with written parts is cut only so ("okul" whole, not "ok·ul").
     for (const bool apart : {true, false}) {
         takeApart = apart;
         if (best)
