@@ -7,8 +7,10 @@
 #include "esperanto/affixes.h"
 #include "esperanto/dictionary_form.h"
 #include "esperanto/embedded_glossary.h"
+#include "esperanto/written_parts.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -97,6 +99,9 @@ struct Analysis {
     bool plural = false;
     bool object = false;
     int roots = 0;
+    // The first root cut short before a pet-name suffix ("fra" of "frato"
+    // in "fraĉjo"): the entry of the whole root.
+    std::optional<std::size_t> shortenedOf;
 
     std::size_t partCount() const
     {
@@ -104,15 +109,23 @@ struct Analysis {
     }
 };
 
+bool opensWithPrefix(const Analysis &analysis)
+{
+    return !analysis.morphemes.empty() && analysis.morphemes.front().kind == PartKind::Prefix;
+}
+
 // The better of two analyses: fewer parts; then fewer roots (an affix is
-// surer than a second root); then, part by part from the start, the
-// longer part.
+// surer than a second root); then a prefix before a known root over a
+// root and a suffix ("re·vid·i", not "rev·id·i": a prefix is read first);
+// then, part by part from the start, the longer part.
 bool better(const Analysis &a, const Analysis &b)
 {
     if (a.partCount() != b.partCount())
         return a.partCount() < b.partCount();
     if (a.roots != b.roots)
         return a.roots < b.roots;
+    if (opensWithPrefix(a) != opensWithPrefix(b))
+        return opensWithPrefix(a);
     const std::size_t shared = std::min(a.morphemes.size(), b.morphemes.size());
     for (std::size_t i = 0; i < shared; ++i) {
         const std::size_t lengthA = a.morphemes[i].end - a.morphemes[i].begin;
@@ -145,6 +158,8 @@ struct WordExplainer::Lexicon {
     std::unordered_map<CourseText, std::vector<std::size_t>> exact; // folded word
     std::unordered_map<CourseText, std::vector<std::size_t>> stems; // of a word with an ending
     std::unordered_map<CourseText, std::vector<std::size_t>> invariables; // words without ending
+    // Stems whose parts are written out: where each part but the last ends.
+    std::unordered_map<CourseText, std::vector<std::size_t>> writtenCuts;
 
     std::vector<EncodedAffix> prefixes;
     std::vector<EncodedAffix> suffixes; // the participles among them
@@ -185,6 +200,53 @@ struct WordExplainer::Lexicon {
             vowelFinalInvariables.push_back(encoded(word));
         for (std::string_view word : esperanto::compoundHeads())
             compoundHeads.push_back(encoded(word));
+        for (std::string_view written : esperanto::writtenParts())
+            addWrittenParts(written);
+    }
+
+    void addWrittenParts(std::string_view written)
+    {
+        static constexpr std::string_view kDot = "·";
+        CourseText stem;
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = 0;;) {
+            const std::size_t dot = written.find(kDot, at);
+            stem += encoded(written.substr(at, dot == std::string_view::npos ? dot : dot - at));
+            if (dot == std::string_view::npos)
+                break;
+            cuts.push_back(stem.size());
+            at = dot + kDot.size();
+        }
+        writtenCuts[stem] = std::move(cuts);
+    }
+
+    // Whether the analysis cuts the stem where its written parts say.
+    bool cutAsWritten(std::string_view stem, const std::vector<Morpheme> &morphemes) const
+    {
+        const auto found = writtenCuts.find(CourseText(stem));
+        if (found == writtenCuts.end())
+            return true;
+        if (morphemes.size() != found->second.size() + 1)
+            return false;
+        for (std::size_t i = 0; i < found->second.size(); ++i) {
+            if (morphemes[i].end != found->second[i])
+                return false;
+        }
+        return true;
+    }
+
+    // Whether a piece of a word is a root the lists know. A name explains
+    // only itself ("Marko" is no root of "poŝtmarko"), so it is a root only
+    // when it is the whole stem.
+    bool knownRoot(const CourseText &piece, bool invariable, bool wholeStem) const
+    {
+        const auto &map = invariable ? invariables : stems;
+        const auto found = map.find(piece);
+        if (found == map.end())
+            return false;
+        return wholeStem
+            || std::any_of(found->second.begin(), found->second.end(),
+                [this](std::size_t index) { return entries[index].source != MeaningSource::Names; });
     }
 
     bool isPronoun(const CourseText &word) const
@@ -230,7 +292,11 @@ struct WordExplainer::Lexicon {
             return;
         const CourseText word = esperanto::foldCase(headword);
         const std::size_t index = entries.size();
-        entries.push_back({utf8(headword), trimmed(utf8(meaning)), source});
+        // The dictionary writes a pronominal verb as "alegrar~se"; a learner
+        // reads "alegrar-se".
+        std::string shown = trimmed(utf8(meaning));
+        std::replace(shown.begin(), shown.end(), '~', '-');
+        entries.push_back({utf8(headword), std::move(shown), source});
         exact[word].push_back(index);
         if (takesNoEnding(word))
             invariables[word].push_back(index);
@@ -255,21 +321,30 @@ struct WordExplainer::Lexicon {
 
     // The entry that gives a root its meaning: the one with the word's own
     // kind of ending if there is one ("labori" for "laboris"), else the
-    // first (the dictionary's before the glossary's).
-    const Entry *rootEntry(const CourseText &root, bool invariable, const CourseText &dictionaryEnding) const
+    // first (the dictionary's before the glossary's). A name gives a
+    // meaning only to a word that is all its stem.
+    const Entry *rootEntry(
+        const CourseText &root, bool invariable, const CourseText &dictionaryEnding, bool wholeStem) const
     {
         const auto &map = invariable ? invariables : stems;
         const auto found = map.find(root);
         if (found == map.end())
             return nullptr;
+        std::vector<std::size_t> lending;
+        for (std::size_t index : found->second) {
+            if (wholeStem || entries[index].source != MeaningSource::Names)
+                lending.push_back(index);
+        }
+        if (lending.empty())
+            return nullptr;
         if (!invariable && !dictionaryEnding.empty()) {
-            for (std::size_t index : found->second) {
+            for (std::size_t index : lending) {
                 const std::string &written = entries[index].written;
                 if (!written.empty() && written.back() == dictionaryEnding.back())
                     return &entries[index];
             }
         }
-        return &entries[found->second.front()];
+        return &entries[lending.front()];
     }
 };
 
@@ -594,21 +669,27 @@ private:
             const bool bareStem = roots == 1 && found_.back().kind == PartKind::Suffix;
             if (roots > 0 && (kind_ == Stem::BeforeEnding || bareStem))
                 report_(found_, roots);
+            else if (roots == 0 && kind_ == Stem::BeforeEnding && affixesOfAListedWord())
+                report_(found_, roots);
             return;
         }
         const std::string_view rest = stem_.substr(at);
-        if (roots == 0) {
+        // After a prefix, suffixes may follow without a root ("dis·ig·i");
+        // once one has, only suffixes do.
+        const bool affixesAlone = roots == 0 && !found_.empty() && found_.back().kind == PartKind::Suffix;
+        if (roots == 0 && !affixesAlone) {
             for (const EncodedAffix &prefix : lexicon_.prefixes) {
                 if (rest.size() > prefix.spelling.size() && rest.starts_with(prefix.spelling))
                     take({at, at + prefix.spelling.size(), PartKind::Prefix, &prefix, false}, roots);
             }
-        } else {
+        }
+        if (roots > 0 || !found_.empty()) {
             for (const EncodedAffix &suffix : lexicon_.suffixes) {
                 if (rest.starts_with(suffix.spelling))
                     take({at, at + suffix.spelling.size(), PartKind::Suffix, &suffix, false}, roots);
             }
         }
-        if (roots >= kMostRoots)
+        if (roots >= kMostRoots || affixesAlone)
             return;
         const bool afterRoot = !found_.empty() && found_.back().kind == PartKind::Root;
         if (roots == 1 && afterRoot && rest.size() > 1 && rest.starts_with(kJoiningVowel))
@@ -639,11 +720,21 @@ private:
             const CourseText piece(stem_.substr(at, end - at));
             if (takeApartGlossaryWords_ && at == 0 && end == stem_.size() && lexicon_.onlyInGlossary(piece))
                 continue;
-            if (lexicon_.stems.count(piece))
+            const bool wholeStem = at == 0 && end == stem_.size();
+            if (lexicon_.knownRoot(piece, false, wholeStem))
                 take({at, end, PartKind::Root, nullptr, false}, roots + 1);
-            else if (lexicon_.invariables.count(piece) && (roots == 0 || end == stem_.size()))
+            else if (lexicon_.knownRoot(piece, true, wholeStem) && (roots == 0 || end == stem_.size()))
                 take({at, end, PartKind::Root, nullptr, true}, roots + 1);
         }
+    }
+
+    // Affixes alone make a word ("dis·ig·i", "fi·ul·o") only where the
+    // lists have the word, which gives it its meaning: a prefix, then
+    // suffixes.
+    bool affixesOfAListedWord() const
+    {
+        return found_.size() >= 2 && found_.front().kind == PartKind::Prefix
+            && found_.back().kind == PartKind::Suffix && lexicon_.knownRoot(CourseText(stem_), false, false);
     }
 
     void take(const Morpheme &morpheme, int roots, bool joint = false)
@@ -667,6 +758,70 @@ private:
     std::vector<Morpheme> found_;
 };
 
+// The pet-name suffixes cut the root short ("frato" → "fra·ĉj·o",
+// "patro" → "pa·ĉj·o"). The cut root is known by its meaning: the listed
+// word's meaning holds the first meaning of the whole root ("papai" holds
+// "pai"). Nothing else can tell "pa" of "patro" from "pa" of "pano".
+constexpr std::array<std::string_view, 2> kPetNameSuffixes{"ĉj", "nj"};
+constexpr std::size_t kShortestMeaningMatch = 3;
+
+std::string firstMeaning(const std::string &meaning)
+{
+    return trimmed(std::string_view(meaning).substr(0, meaning.find_first_of(",;(")));
+}
+
+std::optional<std::size_t> shortenedRoot(
+    const Lexicon &lexicon, std::string_view head, std::string_view petName, const std::string &meaning)
+{
+    std::optional<std::size_t> best;
+    std::size_t bestMatch = 0;
+    CourseText bestRoot;
+    for (const auto &[root, indices] : lexicon.stems) {
+        if (root.size() <= head.size() || !root.starts_with(head) || root == petName)
+            continue;
+        for (std::size_t index : indices) {
+            const Lexicon::Entry &entry = lexicon.entries[index];
+            const std::string first = firstMeaning(entry.meaning);
+            if (entry.source == MeaningSource::Names || first.size() < kShortestMeaningMatch
+                || meaning.find(first) == std::string::npos)
+                continue;
+            if (!best || first.size() > bestMatch || (first.size() == bestMatch && root < bestRoot)) {
+                best = index;
+                bestMatch = first.size();
+                bestRoot = root;
+            }
+        }
+    }
+    return best;
+}
+
+// "fraĉjo": a listed word of a cut root and a pet-name suffix.
+std::optional<Analysis> asPetName(
+    const Lexicon &lexicon, std::string_view stem, const EncodedEnding *ending, bool plural, bool object)
+{
+    if (!lexicon.knownRoot(CourseText(stem), false, false))
+        return std::nullopt;
+    for (std::string_view petName : kPetNameSuffixes) {
+        const CourseText suffixSpelling = encoded(petName);
+        if (stem.size() < suffixSpelling.size() + kShortestRoot || !stem.ends_with(suffixSpelling))
+            continue;
+        const auto suffix = std::find_if(lexicon.suffixes.begin(), lexicon.suffixes.end(),
+            [&](const EncodedAffix &affix) { return affix.spelling == suffixSpelling; });
+        const Lexicon::Entry *listed
+            = lexicon.rootEntry(CourseText(stem), false, ending->dictionaryEnding, false);
+        if (suffix == lexicon.suffixes.end() || !listed)
+            continue;
+        const std::size_t cut = stem.size() - suffixSpelling.size();
+        const auto root = shortenedRoot(lexicon, stem.substr(0, cut), stem, listed->meaning);
+        if (!root)
+            continue;
+        const Morpheme shortened{0, cut, PartKind::Root, nullptr, false};
+        const Morpheme petSuffix{cut, stem.size(), PartKind::Suffix, &*suffix, false};
+        return Analysis{{shortened, petSuffix}, ending, plural, object, 1, root};
+    }
+    return std::nullopt;
+}
+
 std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &word)
 {
     std::optional<Analysis> best;
@@ -675,15 +830,19 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
                         Stem kind = Stem::BeforeEnding) {
         const std::function<void(const std::vector<Morpheme> &, int)> report
             = [&](const std::vector<Morpheme> &morphemes, int roots) {
-                  Analysis analysis{morphemes, ending, plural, object, roots};
+                  if (!lexicon.cutAsWritten(stem, morphemes))
+                      return;
+                  Analysis analysis{morphemes, ending, plural, object, roots, std::nullopt};
                   if (!best || better(analysis, *best))
                       best = std::move(analysis);
               };
         Segmenter(lexicon, stem, kind, takeApart, report).run();
     };
     // The glossary lists derived words the course uses ("malsanulejo") for
-    // their meaning; their parts are shown when known parts make them up.
-    // Only when none do is such a word its own root.
+    // their meaning; their parts are shown when known parts make them up,
+    // affixes alone among them ("dis·ig·i"). Only when none do is such a
+    // word its own root. What the search cannot tell, the data say: a stem
+    // with written parts is cut only so ("okul" whole, not "ok·ul").
     for (const bool apart : {true, false}) {
         takeApart = apart;
         if (best)
@@ -698,8 +857,13 @@ std::optional<Analysis> bestAnalysis(const Lexicon &lexicon, const CourseText &w
             for (const EncodedEnding &ending : lexicon.endings) {
                 if ((plural && !ending.takesPlural) || (object && !ending.takesObject))
                     continue;
-                if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling))
-                    consider(base.substr(0, base.size() - ending.spelling.size()), &ending, plural, object);
+                if (base.size() > ending.spelling.size() && base.ends_with(ending.spelling)) {
+                    const std::string_view stem = base.substr(0, base.size() - ending.spelling.size());
+                    // The lesson's own parts of a pet name win over its whole root.
+                    if (auto petName = asPetName(lexicon, stem, &ending, plural, object))
+                        return petName;
+                    consider(stem, &ending, plural, object);
+                }
             }
             if (tail.empty())
                 consider(word, nullptr, false, false, Stem::WithoutEnding);
@@ -728,12 +892,16 @@ Explanation fromAnalysis(const Lexicon &lexicon, const CourseText &word, const A
         WordPart part{utf8(text), morpheme.kind, {}, MeaningSource::Grammar};
         if (morpheme.affix) {
             part.meaning = morpheme.affix->meaning;
+        } else if (i == 0 && analysis.shortenedOf) {
+            const Lexicon::Entry &whole = lexicon.entries[*analysis.shortenedOf];
+            part.meaning = whole.meaning + " (de '" + whole.written + "', raiz encurtada)";
+            part.source = whole.source;
         } else if (morpheme.kind == PartKind::Joint) {
             part.meaning = std::string(kJoiningVowelSays);
         } else {
             const bool lastRoot = i + 1 == analysis.morphemes.size();
-            const Lexicon::Entry *entry
-                = lexicon.rootEntry(text, morpheme.invariable, lastRoot ? dictionaryEnding : CourseText());
+            const Lexicon::Entry *entry = lexicon.rootEntry(text, morpheme.invariable,
+                lastRoot ? dictionaryEnding : CourseText(), analysis.morphemes.size() == 1);
             if (entry) {
                 part.meaning = entry->meaning;
                 part.source = entry->source;

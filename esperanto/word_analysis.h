@@ -6,6 +6,13 @@
 // glossary, saying which), and its parts with their meanings
 // ("mal·san·ul·ej·o"). The rules come from affixes.h; the roots are the
 // dictionary's headwords and the glossary's words without their endings.
+// The analysis with the fewest parts wins, with these rules on top:
+// - a dictionary headword is its own root; a glossary word is shown in its
+//   known parts, affixes alone included ("dis·ig·i"), unless written_parts.h
+//   writes its parts out ("okul" is one root, never "ok·ul");
+// - a name is a root only of itself ("Marko" lends nothing to "poŝtmarko");
+// - a pet name shows its cut root ("fra·ĉj·o") where its meaning names it;
+// - of equals, a prefix before a known root wins ("re·vid·i").
 // Deterministic and free of window code.
 #include "course/course_text.h"
 #include "dictionary/word_list.h"

@@ -146,6 +146,27 @@ const CourseWord kCourseWords[] = {
     {"arbo", "arbo", "substantivo", "arb·o", G, nullptr},
     {"ekzamenon", "ekzameno", "substantivo, objeto direto", "ekzamen·o·n", G, nullptr},
     {"vaporo", "vaporo", "substantivo", "vapor·o", G, nullptr},
+    // Words listed whole keep their root whole, whatever known pieces fit
+    // it; names lend no roots; a prefix before a root wins a tie.
+    {"okulojn", "okulo", "substantivo, plural, objeto direto", "okul·o·j·n", G, nullptr},
+    {"kolegoj", "kolego", "substantivo, plural", "koleg·o·j", G, nullptr},
+    {"teamo", "teamo", "substantivo", "team·o", G, nullptr},
+    {"realo", "realo", "substantivo", "real·o", G, nullptr},
+    {"subite", "subite", "advérbio", "subit·e", G, nullptr},
+    {"romano", "romano", "substantivo", "roman·o", G, nullptr},
+    {"ripeti", "ripeti", "verbo, infinitivo", "ripet·i", G, nullptr},
+    {"alteriĝi", "alteriĝi", "verbo, infinitivo", "al·ter·iĝ·i", G, nullptr},
+    {"poŝtmarko", "poŝtmarko", "substantivo", "poŝt·mark·o", G, nullptr},
+    {"revidi", "revidi", "verbo, infinitivo", "re·vid·i", G, nullptr},
+    // Words of affixes alone that lesson 9 teaches, with the glossary's meaning.
+    {"disigis", "disigi", "verbo, passado", "dis·ig·is", G, nullptr},
+    {"eksiĝi", "eksiĝi", "verbo, infinitivo", "eks·iĝ·i", G, nullptr},
+    {"fiulo", "fiulo", "substantivo", "fi·ul·o", G, nullptr},
+    // A pet name: a cut root and -ĉj-, as lesson 9 teaches it.
+    {"fraĉjo", "fraĉjo", "substantivo", "fra·ĉj·o", G, nullptr},
+    {"paĉjo", "paĉjo", "substantivo", "pa·ĉj·o", D, "papai"},
+    // The dictionary's "~se" reads "-se".
+    {"ĝoji", "ĝoji", "verbo, infinitivo", "ĝoj·i", D, "alegrar-se, ter alegria"},
     // Names.
     {"Bjalistokon", "Bjalistoko", "substantivo, objeto direto", "bjalistok·o·n", N, nullptr},
     {"Zamenhof", "Zamenhof", "palavra invariável", "zamenhof", N, nullptr},
@@ -176,6 +197,14 @@ TEST_P(CourseWords, AreExplainedWithFormPartsAndSource)
         EXPECT_EQ(explanation.meaning, expected.meaning);
     }
     EXPECT_TRUE(explanation.fullyExplained()) << esperanto::explanationText(explanation);
+}
+
+TEST(CourseWordParts, AreExplainedByCommonWordsNotByNames)
+{
+    const esperanto::Explanation stamp = WordExplainer::builtIn().explainWord(bytes("poŝtmarko"));
+    ASSERT_EQ(stamp.parts.size(), 3u);
+    EXPECT_EQ(stamp.parts[1].source, D);
+    EXPECT_EQ(stamp.parts[1].meaning, "marcar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CourseWords, testing::ValuesIn(kCourseWords),

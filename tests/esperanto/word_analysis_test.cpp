@@ -45,10 +45,20 @@ std::string partsOf(const Explanation &explanation)
 
 TEST(WordAnalysis, ChoosesTheFewestPartsWhoseRootsAreKnown)
 {
-    const WordExplainer withoutColleague(dictionaryRows({{"kolo", "pescoço"}}), {}, {});
-    EXPECT_EQ(partsOf(withoutColleague.explainWord("kolegoj")), "kol·eg·o·j");
+    const WordExplainer withoutCity(dictionaryRows({{"urbo", "cidade"}}), {}, {});
+    EXPECT_EQ(partsOf(withoutCity.explainWord("urbegoj")), "urb·eg·o·j");
 
-    const WordExplainer withColleague(dictionaryRows({{"kolo", "pescoço"}, {"kolego", "colega"}}), {}, {});
+    const WordExplainer withCity(dictionaryRows({{"urbo", "cidade"}, {"urbego", "metrópole"}}), {}, {});
+    const Explanation cities = withCity.explainWord("urbegoj");
+    EXPECT_EQ(partsOf(cities), "urbeg·o·j");
+    EXPECT_EQ(cities.meaning, "metrópole");
+
+    // "koleg" is one root whatever pieces fit it: without its word it is
+    // not explained, never "kol·eg·o·j" (a big neck).
+    const WordExplainer withoutColleague(dictionaryRows({{"kolo", "pescoço"}}), {}, {});
+    EXPECT_FALSE(withoutColleague.explainWord("kolegoj").explained());
+    const WordExplainer withColleague(
+        dictionaryRows({{"kolo", "pescoço"}}), glossaryRows({{"kolego", "colega"}}), {});
     const Explanation colleagues = withColleague.explainWord("kolegoj");
     EXPECT_EQ(partsOf(colleagues), "koleg·o·j");
     EXPECT_EQ(colleagues.meaning, "colega");
@@ -74,6 +84,60 @@ TEST(WordAnalysis, ShowsTheKnownPartsOfADerivedGlossaryWordWithItsOwnMeaning)
     EXPECT_EQ(partsOf(explainer.explainWord("kolegoj")), "koleg·o·j");
 }
 
+TEST(WordAnalysis, ShowsTheAffixesOfAListedWordMadeOfAffixesAlone)
+{
+    const WordExplainer explainer(dictionaryRows({{"ulo", "sujeito, pessoa"}}),
+        glossaryRows({{"disigi", "separar"}, {"fiulo", "canalha"}}), {});
+    const Explanation separated = explainer.explainWord("disigis");
+    EXPECT_EQ(partsOf(separated), "dis·ig·is");
+    EXPECT_EQ(separated.meaning, "separar");
+    EXPECT_EQ(separated.meaningSource, MeaningSource::Glossary);
+    EXPECT_EQ(separated.parts[1].kind, esperanto::PartKind::Suffix);
+    // Two affixes beat a prefix and a root of as many parts.
+    EXPECT_EQ(partsOf(explainer.explainWord("fiulo")), "fi·ul·o");
+    // Affixes alone give no meaning: a word the lists lack is not made of them.
+    EXPECT_FALSE(explainer.explainWord("disiĝis").explained());
+}
+
+TEST(WordAnalysis, APetNameShowsItsCutRootWhereItsMeaningNamesTheRoot)
+{
+    const auto rows = dictionaryRows({{"frato", "irmão"}, {"frapi", "bater"}});
+    const WordExplainer explainer(rows, glossaryRows({{"fraĉjo", "maninho, irmãozinho"}}), {});
+    const Explanation brother = explainer.explainWord(bytes("fraĉjon"));
+    ASSERT_EQ(partsOf(brother), "fra·ĉj·o·n");
+    EXPECT_EQ(brother.parts[0].meaning, "irmão (de 'frato', raiz encurtada)");
+    EXPECT_EQ(brother.parts[1].kind, esperanto::PartKind::Suffix);
+    EXPECT_EQ(brother.meaning, "maninho, irmãozinho");
+    // A meaning that names no root leaves the cut unknown: one root.
+    const WordExplainer unnamed(rows, glossaryRows({{"fraĉjo", "maninho"}}), {});
+    EXPECT_EQ(partsOf(unnamed.explainWord(bytes("fraĉjo"))), "fraĉj·o");
+}
+
+TEST(WordAnalysis, ANameExplainsOnlyItself)
+{
+    const WordExplainer withoutMark(dictionaryRows({{"poŝto", "correio"}, {"peti", "pedir"}}), {},
+        glossaryRows({{"Marko", "nome de homem (Marcos)"}, {"Rio", "cidade do Brasil"}}));
+    EXPECT_FALSE(withoutMark.explainWord(bytes("poŝtmarko")).explained());
+    EXPECT_FALSE(withoutMark.explainWord("ripeti").explained());
+    EXPECT_EQ(withoutMark.explainWord("Markon").meaning, "nome de homem (Marcos)");
+
+    const WordExplainer withMark(dictionaryRows({{"poŝto", "correio"}, {"marki", "marcar"}}), {},
+        glossaryRows({{"Marko", "nome de homem (Marcos)"}}));
+    const Explanation stamp = withMark.explainWord(bytes("poŝtmarko"));
+    ASSERT_EQ(partsOf(stamp), "poŝt·mark·o");
+    EXPECT_EQ(stamp.parts[1].meaning, "marcar");
+    EXPECT_EQ(stamp.parts[1].source, MeaningSource::Dictionary);
+}
+
+TEST(WordAnalysis, ShowsTheDictionarysTildeAsAHyphen)
+{
+    const WordExplainer explainer(dictionaryRows({{"ĝoji", "alegrar~se, ter alegria"}}), {}, {});
+    EXPECT_EQ(esperanto::explanationText(explainer.explainWord(bytes("ĝojis"))),
+        "ĝojis → ĝoji: verbo, passado\n"
+        "Significado: alegrar-se, ter alegria (dicionário)\n"
+        "ĝoj·is: ĝoj- alegrar-se, ter alegria · -is verbo, passado");
+}
+
 TEST(WordAnalysis, BreaksTiesByFewerRootsThenLongerEarlierParts)
 {
     // "ejo" makes "ej" a root as well as a suffix: the suffix wins.
@@ -93,6 +157,13 @@ TEST(WordAnalysis, BreaksTiesByFewerRootsThenLongerEarlierParts)
         dictionaryRows({{"aero", "ar"}, {"ŝipo", "navio"}, {"aerŝo", "(inventada)"}, {"ipo", "(inventada)"}}),
         {}, {});
     EXPECT_EQ(partsOf(tie.explainWord(bytes("aerŝipoj"))), "aerŝ·ip·o·j");
+
+    // Three parts and one root both: a prefix before a known root is read
+    // first, so "revidi" is to see again, not a dream's offspring.
+    const WordExplainer again(
+        dictionaryRows({{"vidi", "ver"}}), glossaryRows({{"revi", "sonhar"}, {"revidi", "rever"}}), {});
+    EXPECT_EQ(partsOf(again.explainWord("revidi")), "re·vid·i");
+    EXPECT_EQ(partsOf(again.explainWord("revido")), "re·vid·o");
 }
 
 TEST(WordAnalysis, TakesTheMeaningFromTheDictionaryThenTheGlossaryAndSaysWhich)
