@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QStringListModel>
 
 #include "course/eo_codec.h"
 #include "dictionary/dictionary_forms.h"
@@ -85,12 +86,16 @@ void TfrmVortaro::fillWordLists(const dictionary::WordList &list)
     // A faulty data line is left out by the reader (the tests catch it);
     // the rows it could read keep headword and meaning together.
     QStringList meanings;
+    headwords_.reserve(static_cast<qsizetype>(list.rows.size()));
+    meanings.reserve(static_cast<qsizetype>(list.rows.size()));
     for (const dictionary::WordRow &row : list.rows) {
         headwords_ << toolkit::courseTextFor(ui->CB2, row.headword);
         meanings << toolkit::courseTextFor(ui->CB1, row.meaning);
     }
-    ui->CB2->addItems(headwords_);
-    ui->CB1->addItems(meanings);
+    // Plain lists of texts: the rows hold nothing else, and a list model
+    // takes them in one piece, where item models make an object a row.
+    ui->CB2->setModel(new QStringListModel(headwords_, ui->CB2));
+    ui->CB1->setModel(new QStringListModel(meanings, ui->CB1));
     forms_ = std::make_unique<dictionary::DictionaryForms>(list.rows);
 }
 
