@@ -38,7 +38,10 @@ void OptionGroup::setItems(const QStringList &items)
         auto *b = new QRadioButton(items.at(i), this);
         b->setObjectName(objectName() + QStringLiteral("Item%1").arg(i));
         buttons_->addButton(b, i);
-        b->show();
+        // A hidden group shows its new options with itself; shown here
+        // they would each be measured at once.
+        if (isVisible())
+            b->show();
     }
     arrangeButtons();
 }
@@ -101,7 +104,7 @@ bool OptionGroup::event(QEvent *event)
     // buttons take a new application style after the group does; each then
     // asks its parent to lay it out again (LayoutRequest).
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
-        || event->type() == QEvent::LayoutRequest)
+        || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
         arrangeButtons();
     return handled;
 }
@@ -114,8 +117,11 @@ void OptionGroup::resizeEvent(QResizeEvent *event)
 
 void OptionGroup::arrangeButtons()
 {
+    // A hidden group is arranged when it is shown: measuring the captions
+    // lays out their texts, work that a window made and put away at start
+    // would otherwise do for nothing.
     const int n = count();
-    if (n == 0)
+    if (n == 0 || !isVisible())
         return;
     const QRect area = contentsRect().adjusted(2, 0, -1, -1);
     const int rows = (n + columns_ - 1) / columns_;
