@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/say_command.h"
 
-#include "app/output_file.h"
 #include "app/sound_source.h"
+#include "course/output_file.h"
 #include "speech/speakable_text.h"
 #include "speech/wav_file.h"
 
@@ -62,8 +62,8 @@ bool fits(const speech::Sound &sound, const std::string &utf8, speech::Pace pace
 // Writes the WAV of `utf8` as the voice makes it, a piece at a time; the
 // header's sizes are put in at the end where the output can be written
 // over, else they say "as long as the stream".
-void writeSound(const speech::Sound &sound, OutputFile &output, const std::string &utf8, speech::Pace pace,
-    std::uint64_t largestSound)
+void writeSound(const speech::Sound &sound, course::OutputFile &output, const std::string &utf8,
+    speech::Pace pace, std::uint64_t largestSound)
 {
     const int rate = sound.voiceSampleRate();
     output.write(speech::wavHeader(rate, output.canRewrite() ? 0 : speech::kUnknownWavData));
@@ -119,7 +119,7 @@ std::optional<int> say(
     try {
         if (!sound->voiceAvailable())
             throw VoiceMissing();
-        OutputFile output(path, standardOutput);
+        course::OutputFile output(path, standardOutput);
         // Known before anything is written: standard output cannot take
         // back what it was given.
         if (mayPassTheLimit(text, largestSound) && !fits(*sound, utf8, pace, largestSound))
@@ -131,7 +131,7 @@ std::optional<int> say(
             output.fail(kTooLong);
         }
         output.commit();
-    } catch (const OutputError &error) {
+    } catch (const course::OutputError &error) {
         err << "tarbo: " << error.what() << ".\n";
         return kExitFailed;
     } catch (const VoiceMissing &) {

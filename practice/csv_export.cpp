@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/csv_export.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "course/output_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
+#include <QFile>
 
 namespace practice {
 
@@ -20,27 +16,6 @@ void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
-}
-
-// Whether `path` may be written: absent, or a regular file (a link is
-// judged by what it points to).
-bool mayWriteOver(const QString &path, QString *error)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info { };
-    if (::lstat(name.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return true;
-        setError(error, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-        return false;
-    }
-    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0)
-        return errno == ENOENT;
-    if (!S_ISREG(info.st_mode)) {
-        setError(error, QStringLiteral("%1 não é um arquivo comum; nada foi escrito.").arg(path));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -76,28 +51,23 @@ QByteArray csvBytes(const CsvTable &table)
 
 bool writeCsv(const QString &path, const CsvTable &table, QString *error)
 {
-    const QByteArray bytes = csvBytes(table);
-    if (path == QStringLiteral("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-            setError(error, QStringLiteral("a saída padrão não pôde ser escrita."));
-            return false;
-        }
-        return true;
-    }
     if (path.isEmpty()) {
         setError(error, QStringLiteral("falta o nome do arquivo."));
         return false;
     }
-    if (!mayWriteOver(path, error))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kUtf8Mark, 3) != 3 || file.write(bytes) != bytes.size()
-        || !file.commit()) {
-        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = csvBytes(table);
+    try {
+        const bool toFile = path.toStdString() != course::OutputFile::kStandardOutputName;
+        course::OutputFile output(QFile::encodeName(path).toStdString());
+        if (toFile)
+            output.write(kUtf8Mark);
+        output.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        output.commit();
+        return true;
+    } catch (const course::OutputError &failure) {
+        setError(error, QString::fromStdString(failure.cause()));
         return false;
     }
-    return true;
 }
 
 } // namespace practice

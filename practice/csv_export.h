@@ -22,8 +22,8 @@ QByteArray csvBytes(const CsvTable &table);
 
 // Writes the table to `path` ("-": standard output). A file is written only
 // as a regular file and atomically (a reader sees the old file or the whole
-// new one); a device, FIFO, socket or folder at `path` is refused. `error`
-// gets the reason in Portuguese.
+// new one); a device, FIFO, socket or folder at `path` is refused and left
+// as it is. `error` gets the cause in Portuguese ("a pasta não existe").
 bool writeCsv(const QString &path, const CsvTable &table, QString *error);
 
 } // namespace practice

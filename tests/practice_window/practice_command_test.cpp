@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,15 +92,28 @@ TEST_F(PracticeCommandLine, ExportsEveryReviewAndTheOverrides)
     EXPECT_TRUE(kept[1].contains(QStringLiteral("Danke"))) << kept[1].toStdString();
 }
 
+// The cause is the learner's language, as the recordings' is.
 TEST_F(PracticeCommandLine, AFileThatCannotBeWrittenFailsAndSaysWhy)
 {
-    const QString path = output("sem-pasta/progresso.csv");
-    const Answer answer = run({QStringLiteral("--export-progress"), path});
-    EXPECT_EQ(answer.status, 1);
-    EXPECT_NE(
-        answer.err.find(("tarbo: não foi possível gravar \"" + path + "\"").toStdString()), std::string::npos)
-        << answer.err;
-    EXPECT_FALSE(QFile::exists(path));
+    const QString missingFolder = output("sem-pasta/progresso.csv");
+    const QString fifo = output("fila.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        const char *cause;
+    } cases[] = {
+        {missingFolder, "a pasta não existe"},
+        {fifo, "é um FIFO (pipe com nome), não um arquivo comum; ficou como estava"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Answer answer = run({QStringLiteral("--export-progress"), c.path});
+        EXPECT_EQ(answer.status, 1);
+        EXPECT_EQ(answer.err,
+            ("tarbo: não foi possível gravar \"" + c.path + "\": ").toStdString() + c.cause + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(missingFolder));
+    EXPECT_TRUE(QFileInfo(fifo).size() == 0 && !QFileInfo(fifo).isFile()) << "the FIFO stays as it was";
 }
 
 TEST_F(PracticeCommandLine, ProgressThatCannotBeReadIsNoEmptyBackup)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/output_file.h"
+#include "course/output_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tarbo {
+namespace course {
 
 namespace {
 
@@ -255,7 +255,7 @@ void OutputFile::commit()
 
 void OutputFile::fail(const std::string &cause) const
 {
-    throw OutputError("não foi possível gravar " + shownName_ + ": " + cause);
+    throw OutputError(shownName_, cause);
 }
 
 void OutputFile::failWithErrno(int errnoValue) const
@@ -263,4 +263,4 @@ void OutputFile::failWithErrno(int errnoValue) const
     fail(writeFailureCause(errnoValue));
 }
 
-} // namespace tarbo
+} // namespace course

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where a command of the program writes what it makes: a regular file,
+// Where the program writes a file it makes (a recording, an export): a regular file,
 // written whole or not at all, or standard output ("-").
 //
 // A file is written to a temporary file in the same folder, which takes the
@@ -13,13 +13,22 @@
 #include <string>
 #include <string_view>
 
-namespace tarbo {
+namespace course {
 
 // A failed or refused write. Its text names the file and says why, in
 // Portuguese, ready for the command line ("não foi possível gravar ...").
 class OutputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    OutputError(const std::string &shownName, const std::string &cause)
+        : std::runtime_error("não foi possível gravar " + shownName + ": " + cause)
+        , cause_(cause)
+    {
+    }
+    // Why, without the output's name ("o disco está cheio").
+    const std::string &cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 // Why a write failed, in Portuguese, for a system error number ("o disco
@@ -70,4 +79,4 @@ private:
     std::uint64_t start_ = 0; // where the first byte went
 };
 
-} // namespace tarbo
+} // namespace course
