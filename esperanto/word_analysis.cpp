@@ -319,10 +319,12 @@ struct WordExplainer::Lexicon {
         return found == exact.end() ? nullptr : &entries[found->second.front()];
     }
 
-    // The entry that gives a root its meaning: the one with the word's own
-    // kind of ending if there is one ("labori" for "laboris"), else the
-    // first (the dictionary's before the glossary's). A name gives a
-    // meaning only to a word that is all its stem.
+    // The entry that gives a root its meaning: the dictionary's before the
+    // glossary's, whose rows are mostly words made of a root ("skribe" "por
+    // escrito" says less of skrib- than "skribi" "escrever"); within each,
+    // the one with the word's own kind of ending if there is one ("labori"
+    // for "laboris"), else the first. A name gives a meaning only to a word
+    // that is all its stem.
     const Entry *rootEntry(
         const CourseText &root, bool invariable, const CourseText &dictionaryEnding, bool wholeStem) const
     {
@@ -337,10 +339,15 @@ struct WordExplainer::Lexicon {
         }
         if (lending.empty())
             return nullptr;
+        // The entries come in the lists' order: the dictionary's first.
+        const auto fromDictionary
+            = [this](std::size_t index) { return entries[index].source == MeaningSource::Dictionary; };
+        const bool dictionaryLends = std::any_of(lending.begin(), lending.end(), fromDictionary);
         if (!invariable && !dictionaryEnding.empty()) {
             for (std::size_t index : lending) {
                 const std::string &written = entries[index].written;
-                if (!written.empty() && written.back() == dictionaryEnding.back())
+                if ((fromDictionary(index) || !dictionaryLends) && !written.empty()
+                    && written.back() == dictionaryEnding.back())
                     return &entries[index];
             }
         }

@@ -207,6 +207,22 @@ TEST(CourseWordParts, AreExplainedByCommonWordsNotByNames)
     EXPECT_EQ(stamp.parts[1].meaning, "marcar");
 }
 
+// A glossary row of a word made of a root ("skribe" "por escrito") gives
+// that word its meaning, not the root: the root means what the
+// dictionary's word of it means.
+TEST(CourseWordParts, TakeTheDictionarysMeaningOverAGlossaryWordOfTheRoot)
+{
+    for (const char *word : {"skribe", "certe"}) {
+        SCOPED_TRACE(word);
+        const esperanto::Explanation adverb = WordExplainer::builtIn().explainWord(bytes(word));
+        ASSERT_EQ(adverb.parts.size(), 2u);
+        EXPECT_EQ(adverb.meaningSource, G);
+        EXPECT_EQ(adverb.parts[0].source, D);
+        EXPECT_NE(adverb.parts[0].meaning, adverb.meaning);
+    }
+    EXPECT_EQ(WordExplainer::builtIn().explainWord(bytes("skribe")).parts[0].meaning, "escrever");
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, CourseWords, testing::ValuesIn(kCourseWords),
     [](const testing::TestParamInfo<CourseWord> &info) { return "word" + std::to_string(info.index); });
 
