@@ -6,17 +6,8 @@
 
 namespace tarbo {
 
-namespace {
-
-// Set before main() by a program that links practice in.
-constinit const practice::PracticePlugin *linkedIn = nullptr;
-
-} // namespace
-
 const practice::PracticePlugin *loadPractice(QString *why)
 {
-    if (linkedIn)
-        return linkedIn;
     QString failure;
     auto *entry = toolkit::pluginFunction<practice::PracticePluginEntry>(
         QLatin1String(practice::kPracticePluginName), practice::kPracticePluginEntry, &failure);
@@ -24,11 +15,6 @@ const practice::PracticePlugin *loadPractice(QString *why)
     if (!plugin && why)
         *why = failure.isEmpty() ? QStringLiteral("a biblioteca não a oferece") : failure;
     return plugin;
-}
-
-void usePracticeLinkedIn(const practice::PracticePlugin *linked)
-{
-    linkedIn = linked;
 }
 
 } // namespace tarbo

@@ -15,8 +15,4 @@ namespace tarbo {
 // saying why (for the learner).
 const practice::PracticePlugin *loadPractice(QString *why);
 
-// A program that links practice in (a test) hands it over here: it is used
-// instead of the plugin, which is then never loaded. Null restores the plugin.
-void usePracticeLinkedIn(const practice::PracticePlugin *linked);
-
 } // namespace tarbo

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the program's sound comes from. The program loads it from its
-// plugin libtarbo_sound.so the first time it is asked for (sound_from_plugin.cpp);
-// every other program built on the application shell, the tests among
-// them, links it in (sound_built_in.cpp). app/CMakeLists.txt picks one.
+// Where the program's sound comes from: its plugin libtarbo_sound.so,
+// loaded the first time it is asked for. A test program that links the
+// sound in hands it over through toolkit::linkPluginIn.
 #include "speech/sound.h"
 
 #include <QString>

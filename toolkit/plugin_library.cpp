@@ -17,6 +17,19 @@ QString &folderForTests()
     return folder;
 }
 
+QMutex &pluginsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Plugins whose code the program has linked in, by name.
+QMap<QString, void *> &linkedIn()
+{
+    static QMap<QString, void *> entries;
+    return entries;
+}
+
 // The program's folder, known before (and without) an application object:
 // the command-line tasks load plugins too.
 QString programFolder()
@@ -40,9 +53,10 @@ void *pluginEntry(const QString &name, const char *entryName, QString *why)
     // Loaded libraries stay for the run: their code may still be running
     // (a voice on its thread) when the last user lets go. They are known by
     // their path, so a test that names another folder finds what lies there.
-    static QMutex mutex;
     static QMap<QString, QLibrary *> loaded;
-    const QMutexLocker lock(&mutex);
+    const QMutexLocker lock(&pluginsMutex());
+    if (void *entry = linkedIn().value(name))
+        return entry;
 
     QLibrary *library = nullptr;
     QString failures;
@@ -72,6 +86,15 @@ void *pluginEntry(const QString &name, const char *entryName, QString *why)
     if (!entry && why)
         *why = library->errorString();
     return entry;
+}
+
+void linkPluginIn(const QString &name, void *entry)
+{
+    const QMutexLocker lock(&pluginsMutex());
+    if (entry)
+        linkedIn().insert(name, entry);
+    else
+        linkedIn().remove(name);
 }
 
 void setPluginFolderForTests(const QString &folder)

@@ -30,6 +30,11 @@ Function *pluginFunction(const QString &name, const char *entryName, QString *wh
     return reinterpret_cast<Function *>(pluginEntry(name, entryName, why));
 }
 
+// A program that links a plugin's code in (a test program does) hands the
+// plugin's entry over here before it is first asked for: pluginEntry then
+// gives that entry and loads nothing. A null entry gives the plugin back.
+void linkPluginIn(const QString &name, void *entry);
+
 // Tests load their plugins from a folder of their own; empty restores the
 // program's folders.
 void setPluginFolderForTests(const QString &folder);

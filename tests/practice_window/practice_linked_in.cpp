@@ -2,11 +2,18 @@
 // Linked into a test program, this gives the program under test the practice
 // linked in with it instead of the plugin: the tests drive the practice
 // window in process.
-#include "app/practice_loading.h"
 #include "practice/window/practice_plugin.h"
+#include "toolkit/plugin_library.h"
 
 namespace {
 
-[[maybe_unused]] const bool linkedIn = (tarbo::usePracticeLinkedIn(&practice::linkedPractice()), true);
+const practice::PracticePlugin *linkedPractice()
+{
+    return &practice::linkedPractice();
+}
+
+[[maybe_unused]] const bool linkedIn = (toolkit::linkPluginIn(QLatin1String(practice::kPracticePluginName),
+                                            reinterpret_cast<void *>(&linkedPractice)),
+    true);
 
 } // namespace

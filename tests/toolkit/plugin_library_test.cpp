@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plugin loader: from the folder it is given, once for the run, and a
-// missing or broken plugin gives nothing and a reason to tell.
+// The plugin loader: from the folder it is given, once for the run, a
+// missing or broken plugin gives nothing and a reason to tell, and code
+// linked in stands in for a plugin.
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scratch_dir.h"
 #include "toolkit/plugin_library.h"
@@ -50,6 +51,29 @@ TEST_F(PluginLibrary, AMissingPluginOrEntryGivesNothingAndSaysWhy)
     EXPECT_EQ(
         toolkit::pluginFunction<Calls>(QStringLiteral("tarbo_test_plugin"), "no_such_entry", &why), nullptr);
     EXPECT_FALSE(why.isEmpty());
+}
+
+int linkedCalls()
+{
+    return 42;
+}
+
+// Code linked into the program stands in for its plugin, which is then not
+// looked for (the folder is empty); taking it back finds the plugin again.
+TEST_F(PluginLibrary, ALinkedInEntryStandsInForThePluginUntilTakenBack)
+{
+    ScratchDir empty;
+    toolkit::setPluginFolderForTests(QString::fromStdString(empty.path().string()));
+    const QString name = QStringLiteral("tarbo_linked_test_plugin");
+    toolkit::linkPluginIn(name, reinterpret_cast<void *>(&linkedCalls));
+    QString why;
+    Calls *calls = toolkit::pluginFunction<Calls>(name, "tarbo_test_plugin_calls", &why);
+    ASSERT_EQ(calls, &linkedCalls) << why.toStdString();
+    EXPECT_EQ(calls(), 42);
+
+    toolkit::linkPluginIn(name, nullptr);
+    EXPECT_EQ(toolkit::pluginFunction<Calls>(name, "tarbo_test_plugin_calls", &why), nullptr);
+    EXPECT_TRUE(why.contains(QStringLiteral("libtarbo_linked_test_plugin.so"))) << why.toStdString();
 }
 
 TEST_F(PluginLibrary, ABrokenPluginGivesNothingAndTheLoadersWords)
