@@ -340,14 +340,14 @@ struct WordExplainer::Lexicon {
         if (lending.empty())
             return nullptr;
         // The entries come in the lists' order: the dictionary's first.
-        const auto fromDictionary
-            = [this](std::size_t index) { return entries[index].source == MeaningSource::Dictionary; };
-        const bool dictionaryLends = std::any_of(lending.begin(), lending.end(), fromDictionary);
+        const auto fromGlossary
+            = [this](std::size_t index) { return entries[index].source != MeaningSource::Dictionary; };
+        if (!fromGlossary(lending.front()))
+            std::erase_if(lending, fromGlossary);
         if (!invariable && !dictionaryEnding.empty()) {
             for (std::size_t index : lending) {
                 const std::string &written = entries[index].written;
-                if ((fromDictionary(index) || !dictionaryLends) && !written.empty()
-                    && written.back() == dictionaryEnding.back())
+                if (!written.empty() && written.back() == dictionaryEnding.back())
                     return &entries[index];
             }
         }

@@ -57,9 +57,9 @@ bool writeCsv(const QString &path, const CsvTable &table, QString *error)
     }
     const QByteArray bytes = csvBytes(table);
     try {
-        const bool toFile = path.toStdString() != course::OutputFile::kStandardOutputName;
-        course::OutputFile output(QFile::encodeName(path).toStdString());
-        if (toFile)
+        const std::string target = QFile::encodeName(path).toStdString();
+        course::OutputFile output(target);
+        if (target != course::OutputFile::kStandardOutputName)
             output.write(kUtf8Mark);
         output.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         output.commit();

@@ -35,6 +35,12 @@ Function *pluginFunction(const QString &name, const char *entryName, QString *wh
 // gives that entry and loads nothing. A null entry gives the plugin back.
 void linkPluginIn(const QString &name, void *entry);
 
+// Typed form of linkPluginIn.
+template <typename Function> void linkPluginIn(const QString &name, Function *entry)
+{
+    linkPluginIn(name, reinterpret_cast<void *>(entry));
+}
+
 // Tests load their plugins from a folder of their own; empty restores the
 // program's folders.
 void setPluginFolderForTests(const QString &folder);

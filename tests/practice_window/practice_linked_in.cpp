@@ -12,8 +12,8 @@ const practice::PracticePlugin *linkedPractice()
     return &practice::linkedPractice();
 }
 
-[[maybe_unused]] const bool linkedIn = (toolkit::linkPluginIn(QLatin1String(practice::kPracticePluginName),
-                                            reinterpret_cast<void *>(&linkedPractice)),
+[[maybe_unused]] const bool linkedIn = (toolkit::linkPluginIn<practice::PracticePluginEntry>(
+                                            QLatin1String(practice::kPracticePluginName), &linkedPractice),
     true);
 
 } // namespace

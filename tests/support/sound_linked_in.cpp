@@ -11,8 +11,8 @@ const speech::Sound *linkedSound()
     return &speech::builtInSound();
 }
 
-[[maybe_unused]] const bool linkedIn = (toolkit::linkPluginIn(QString::fromLatin1(speech::kSoundPlugin),
-                                            reinterpret_cast<void *>(&linkedSound)),
-    true);
+[[maybe_unused]] const bool linkedIn
+    = (toolkit::linkPluginIn<speech::SoundEntry>(QString::fromLatin1(speech::kSoundPlugin), &linkedSound),
+        true);
 
 } // namespace

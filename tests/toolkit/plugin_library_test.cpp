@@ -65,13 +65,13 @@ TEST_F(PluginLibrary, ALinkedInEntryStandsInForThePluginUntilTakenBack)
     ScratchDir empty;
     toolkit::setPluginFolderForTests(QString::fromStdString(empty.path().string()));
     const QString name = QStringLiteral("tarbo_linked_test_plugin");
-    toolkit::linkPluginIn(name, reinterpret_cast<void *>(&linkedCalls));
+    toolkit::linkPluginIn<Calls>(name, &linkedCalls);
     QString why;
     Calls *calls = toolkit::pluginFunction<Calls>(name, "tarbo_test_plugin_calls", &why);
     ASSERT_EQ(calls, &linkedCalls) << why.toStdString();
     EXPECT_EQ(calls(), 42);
 
-    toolkit::linkPluginIn(name, nullptr);
+    toolkit::linkPluginIn<Calls>(name, nullptr);
     EXPECT_EQ(toolkit::pluginFunction<Calls>(name, "tarbo_test_plugin_calls", &why), nullptr);
     EXPECT_TRUE(why.contains(QStringLiteral("libtarbo_linked_test_plugin.so"))) << why.toStdString();
 }
